@@ -1,0 +1,40 @@
+#include "app/boot.h"
+
+#include <filesystem>
+
+#include "platform/types.h"
+#include "save/types.h"
+
+namespace Quorvath {
+
+void RegisterAllTypes()
+{
+    RegisterPlatformTypes();
+    RegisterSaveTypes();
+}
+
+std::string FindContentFolder()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
+    while (folder.has_relative_path()) {
+        folder = folder.parent_path();
+        if (std::filesystem::is_directory(folder / "content" / "scenes", error))
+            return folder / "content";
+    }
+    return "content";
+}
+
+std::unique_ptr<Engine> Boot(std::string contentFolder, std::string dataFolder, std::uint64_t seed)
+{
+    RegisterAllTypes();
+    return std::make_unique<Engine>(EngineOptions{
+        .contentFolder = std::move(contentFolder),
+        .dataFolder = std::move(dataFolder),
+        .seed = seed,
+        .scenes = {"MyMenu", "MyMainScene"},
+        .layers = {},
+    });
+}
+
+}  // namespace Quorvath

@@ -1,0 +1,89 @@
+#include "platform/content/library.h"
+
+#include "platform/content/reader.h"
+#include "platform/content/tree_builder.h"
+#include "platform/core/files.h"
+
+namespace Quorvath::Content {
+
+void Library::Provide(const std::string& path, Node document)
+{
+    if (!documents_.emplace(path, std::move(document)).second)
+        throw std::logic_error(fmt::format("the document {} is in use already", path));
+}
+
+const Node* Library::FindDocument(std::string_view path)
+{
+    auto found = documents_.find(path);
+    if (found == documents_.end()) {
+        const std::string file = fmt::format("{}/{}.yaml", Engine::Current().Options().contentFolder, path);
+        if (!Files::Exists(file))
+            return nullptr;
+        found = documents_.emplace(path, ParseFile(file)).first;
+    }
+    return &found->second;
+}
+
+const Node& Library::Document(const Node& path)
+{
+    const Node* document = FindDocument(path.Text());
+    if (!document)
+        path.Fail(fmt::format("there is no template or asset '{}'", path.text));
+    return *document;
+}
+
+Entity* Library::Find(std::string_view path)
+{
+    const Node* document = FindDocument(path);
+    if (!document)
+        return nullptr;
+    if (Entity* known = loaded_[document].Get())
+        return known;
+    return HoldsAsset(*document) ? &LoadAsset(*document, nullptr, NameOf(path))
+                                 : &LoadTemplate(*document, NameOf(path));
+}
+
+Entity& Library::Load(const Node& path)
+{
+    Document(path);
+    return *Find(path.text);
+}
+
+Entity& Library::LoadInline(const Node& node, const Reflect::Type& expected)
+{
+    Entity* known = loaded_[&node].Get();
+    return known ? *known : LoadAsset(node, &expected, node.key);
+}
+
+Entity& Library::LoadAsset(const Node& node, const Reflect::Type* expected, std::string_view name)
+{
+    const Node* typeName = node.Find("type");
+    const Reflect::Type* type = typeName ? Reflect::FindType(typeName->Text()) : expected;
+    if (!type)
+        typeName->Fail(fmt::format("unknown type '{}'", typeName->text));
+    if (!type->createEntity || !type->IsA(Reflect::TypeOf<Asset>()))
+        (typeName ? *typeName : node).Fail(fmt::format("{} is not a type that an asset can have", type->name));
+
+    // Known before its fields are read, so that assets may refer to each other.
+    Asset& asset = MakeAsset(*type);
+    asset.name = name;
+    loaded_[&node] = asset;
+    try {
+        Reader().ReadFields(node, asset, "type");
+        FinishLoading(node, *type, asset.Address());
+    } catch (const Error&) {
+        DestroyNow(asset);
+        throw;
+    }
+    return asset;
+}
+
+Entity& Library::LoadTemplate(const Node& node, std::string_view name)
+{
+    TreeBuilder builder;
+    loaded_[&node] = builder.AddRoot(node, name);
+    builder.ReadFields();
+    return *builder.TakeRoots().front();
+}
+
+}  // namespace Quorvath::Content

@@ -1,0 +1,141 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Quorvath {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~OpenFile() { Close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+
+    bool ReadAll(std::string& bytes) const
+    {
+        std::array<char, 16384> block;
+        while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
+            if (count > 0)
+                bytes.append(block.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    bool Sync() const { return fsync(descriptor_) == 0; }
+    bool Close() { return descriptor_ < 0 || close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+};
+
+Outcome Failure(std::string_view action, const std::string& path, int code = errno)
+{
+    return Outcome::Failure(fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(code)));
+}
+
+Outcome WriteThrough(const std::string& temporary, const std::string& path, std::string_view bytes)
+{
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file || !file.WriteAll(bytes) || !file.Sync() || !file.Close())
+        return Failure("write", path);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        return Failure("replace", path);
+    return Outcome::Success();
+}
+
+}  // namespace
+
+Folders& Folders::Current()
+{
+    static Folders folders;
+    return folders;
+}
+
+bool Files::Exists(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG);
+}
+
+Outcome Files::Read(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    const OpenFile file(path, O_RDONLY);
+    return file && file.ReadAll(bytes) ? Outcome::Success() : Failure("read", path);
+}
+
+Outcome Files::SafeWrite(const std::string& path, std::string_view bytes)
+{
+    std::string folderPath = std::filesystem::path(path).parent_path();
+    if (folderPath.empty())
+        folderPath = ".";
+    std::error_code error;
+    std::filesystem::create_directories(folderPath, error);
+    if (error)
+        return Failure("make the folder of", path, error.value());
+    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
+    if (!folder)
+        return Failure("open the folder of", path);
+
+    // One fixed name, so that what a crash leaves behind is reused and never piles up.
+    const std::string temporary = path + ".tmp";
+    if (Outcome written = WriteThrough(temporary, path, bytes); !written) {
+        unlink(temporary.c_str());
+        return written;
+    }
+    // The new contents are in place by now; some file systems cannot sync a folder, and that undoes nothing.
+    folder.Sync();
+    return Outcome::Success();
+}
+
+Outcome Files::Append(const std::string& path, std::string_view bytes)
+{
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file && file.WriteAll(bytes) && file.Close() ? Outcome::Success() : Failure("write", path);
+}
+
+Outcome Files::Delete(const std::string& path)
+{
+    return unlink(path.c_str()) == 0 || errno == ENOENT ? Outcome::Success() : Failure("delete", path);
+}
+
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "quorvath-XXXXXX")
+{
+    if (!mkdtemp(path_.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace Quorvath

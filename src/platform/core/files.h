@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/outcome.h"
+
+namespace Quorvath {
+
+/// The two folders that the game writes to. The engine sets them at launch.
+struct Folders {
+    /// Holds the save files.
+    std::string persistentData;
+    /// Holds the files of the kits.
+    std::string applicationData;
+
+    static Folders& Current();
+};
+
+namespace Files {
+
+/// False only when nothing is there: a file that cannot be looked at still counts.
+bool Exists(const std::string& path);
+
+Outcome Read(const std::string& path, std::string& bytes);
+
+/// Creates or replaces a file, and the folders above it, so that a crash at any moment leaves the old contents or the
+/// new. After a failure the old file is as it was.
+Outcome SafeWrite(const std::string& path, std::string_view bytes);
+
+/// Adds to the end of a file, without the guarantees of SafeWrite: for logs.
+Outcome Append(const std::string& path, std::string_view bytes);
+
+/// Succeeds also when there is no such file.
+Outcome Delete(const std::string& path);
+
+}  // namespace Files
+
+/// A new, empty folder that is removed with everything in it when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace Quorvath

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace Quorvath {
+
+/// Names the inputs that steer the focus. While the scene has no module, or the current device lacks one of its names,
+/// the names that stand here by default apply.
+class InputModule : public Component {
+public:
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    std::string submitButton = "Submit";
+    std::string cancelButton = "Cancel";
+};
+
+}  // namespace Quorvath

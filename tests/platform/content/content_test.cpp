@@ -1,0 +1,92 @@
+#include "platform/content/library.h"
+#include "platform/kits/values/shared_values.h"
+#include "platform/scene/probe_scene.h"
+
+namespace Quorvath {
+namespace {
+
+TEST(Content, ReadsEveryKindOfFieldAndLetsACopyOverrideItsTemplate)
+{
+    ProbeScene scene;
+    scene.Provide("templates/base", R"(
+layer: Enemy
+position: [1, 0, 0]
+components:
+  BusyProbe: {count: 1, auto: 0.5, mood: Angry, tint: "#ff000080", spare: {object: Part}, rows: [{}, {}]}
+children: [{name: Part, tag: Mark}]
+)");
+    scene.Load(R"(
+- template: templates/base
+  components:
+    BusyProbe:
+      count: 2
+      mask: [Player, Water]
+      spare: {number: 3}
+      rows: [{object: ../Other}]
+      asset: {type: IntValue, value: 9}
+  children: [{name: Part, active: false}, {name: Extra}]
+- name: Other
+)");
+    const auto probe = scene.At<Probe>("/base");
+    EXPECT_EQ(probe->Owner().Layer(), Layers::Enemy);
+    EXPECT_EQ(probe->Owner().ChildCount(), 2);
+    EXPECT_EQ(probe->count, 2);
+    EXPECT_EQ(probe->auto_, 0.5f);
+    EXPECT_EQ(probe->mood, Probe::Mood::Angry);
+    EXPECT_EQ(probe->tint, Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(probe->mask, LayerMask::Of(Layers::Player, Layers::Water));
+    EXPECT_EQ(probe->spare->number, 3);
+    EXPECT_TRUE(probe->spare->object->HasTag("Mark") && !probe->spare->object->IsActive());
+    ASSERT_EQ(probe->rows.size(), 1U);
+    EXPECT_EQ(probe->rows[0].number, 7);
+    EXPECT_EQ(probe->rows[0].object, scene.At("/Other"));
+    EXPECT_EQ(probe->asset.As<IntValue>()->value, 9);
+}
+
+TEST(Content, AMistakeStopsTheLoadWithItsPlaceAndCause)
+{
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"components: {Nonesuch: {}}", "test:3: unknown type 'Nonesuch'"},
+        {"components: {IntValue: {}}", "test:3: IntValue is not a component"},
+        {"colour: red", "test:3: unknown key 'colour'"},
+        {"name: Twice", "test:3: the key 'name' is given twice"},
+        {"layer: Attic", "test:3: unknown layer 'Attic'"},
+        {"position: [1, 2]", "test:3: position: expected a list of 3 values"},
+        {"position: [1, .nan, 2]", "not finite"},
+        {"position: [1, 2", "end of sequence flow not found"},
+        {"components: {Probe: {cuont: 1}}", "test:3: Probe has no field 'cuont'"},
+        {"components: {Probe: {count: 1.5}}", "test:3: count: expected a whole number"},
+        {"components: {Probe: {count: 3000000000}}", "test:3: count: expected a whole number"},
+        {"components: {Probe: {enabled: 1}}", "test:3: enabled: expected true or false"},
+        {"components: {Probe: {mood: Sad}}", "test:3: mood: expected one of Calm, Angry"},
+        {"components: {Probe: {rows: 4}}", "test:3: rows: expected a list"},
+        {"components: {Probe: {object: ../B/C}}", "test:3: there is no object at '../B/C'"},
+        {"components: {Probe: {noisy: /B}}", "test:3: '/B' has no Noisy"},
+        {"components: {Probe: {asset: !asset nowhere}}", "test:3: there is no template or asset 'nowhere'"},
+        {"components: {Probe: {asset: !asset wrong}}", "wrong:2: value: expected a number"},
+        {"components: {Probe: {onCount: [[., Probe.Jump]]}}", "test:3: Probe has no operation 'Jump'"},
+        {"components: {Probe: {onCount: [[., Probe.Point]]}}", "test:3: Probe.Point takes 1 argument(s), not 0"},
+        {"components: {Probe: {onCount: [[/B, Probe.Tick]]}}", "test:3: '/B' has no Probe"},
+        {"template: loop", "loop:2: the template 'loop' contains itself"},
+    };
+    ProbeScene scene;
+    scene.Provide("loop", "children:\n  - template: loop");
+    scene.Provide("wrong", "type: FloatValue\nvalue: much");
+    for (const auto& [line, error] : cases) {
+        std::string found = "no error";
+        try {
+            scene.Load(fmt::format("- name: B\n- name: A\n  {}\n", line));
+        } catch (const Content::Error& thrown) {
+            found = thrown.what();
+        }
+        EXPECT_NE(found.find(error), std::string::npos) << line << "\n" << found;
+        EXPECT_TRUE(SceneRoots().empty());
+    }
+    EXPECT_EQ(Probe::TakeDiary(), "");
+}
+
+}  // namespace
+}  // namespace Quorvath

@@ -88,6 +88,7 @@ void Engine::RunPass(Pass pass)
     const Stopwatch::time_point start = isTimed ? Stopwatch::now() : Stopwatch::time_point();
 
     RunComponents(pass);
+    const Stopwatch::time_point middle = isTimed ? Stopwatch::now() : Stopwatch::time_point();
     // By index, because a service may bring another into being.
     for (std::size_t turn = 0; turn < servicesByPass_[index].size(); ++turn) {  // NOLINT(modernize-loop-convert)
         try {
@@ -97,8 +98,10 @@ void Engine::RunPass(Pass pass)
         }
     }
 
-    if (isTimed)
-        frameTimes_[index] += std::chrono::nanoseconds(Stopwatch::now() - start).count();
+    if (isTimed) {
+        frameTimes_[index].components += std::chrono::nanoseconds(middle - start).count();
+        frameTimes_[index].services += std::chrono::nanoseconds(Stopwatch::now() - middle).count();
+    }
 }
 
 void Engine::RunComponents(Pass pass)

@@ -42,6 +42,12 @@ enum class Pass {
 
 inline constexpr std::size_t PassCount = static_cast<std::size_t>(Pass::EndOfFrame) + 1;
 
+/// Nanoseconds spent in a pass.
+struct PassTime {
+    std::int64_t components = 0;
+    std::int64_t services = 0;
+};
+
 /// State that one launch of the engine shares, such as the physics world. It is made when `Engine::Get` first asks for
 /// it, and outlives every object and asset.
 class Service {
@@ -109,8 +115,8 @@ public:
 
     /// Starts timing the passes.
     void Profile() { isProfiling_ = true; }
-    /// Nanoseconds that a pass took in the last whole frame since Profile().
-    std::int64_t TimeOf(Pass pass) const { return lastFrameTimes_[static_cast<std::size_t>(pass)]; }
+    /// What a pass took in the last whole frame since Profile().
+    PassTime TimeOf(Pass pass) const { return lastFrameTimes_[static_cast<std::size_t>(pass)]; }
 
     /// Fires once, while every object is still alive.
     Callbacks<> quitting;
@@ -135,8 +141,8 @@ private:
     std::unique_ptr<Stage> stage_;
     std::vector<OwnedService> services_;
     std::array<std::vector<Service*>, PassCount> servicesByPass_;
-    std::array<std::int64_t, PassCount> frameTimes_{};
-    std::array<std::int64_t, PassCount> lastFrameTimes_{};
+    std::array<PassTime, PassCount> frameTimes_{};
+    std::array<PassTime, PassCount> lastFrameTimes_{};
     bool isProfiling_ = false;
     bool isQuitRequested_ = false;
     bool hasQuit_ = false;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/random.h"
+#include "platform/scene/census.h"
+#include "platform/scene/component.h"
+
+namespace Quorvath {
+
+/// One particle as it looks now.
+struct ParticleLook {
+    Vec3 position;
+    float size = 0;
+    Color color;
+};
+
+/// Throws out soft round particles, which then fly through the world on their own.
+class ParticleSystem : public Component {
+public:
+    bool playOnEnable = false;
+    bool loop = false;
+    /// Seconds of emission.
+    float duration = 1;
+    /// Particles at the start of each round, and in each second.
+    int burst = 0;
+    float rate = 0;
+    /// They start within this box around the object, up to `spread` degrees away from its y axis.
+    Vec3 area;
+    float spread = 180;
+    /// The greatest; the slowest has half of it.
+    float speed = 2;
+    /// Downward, in metres a second squared.
+    float gravity = 0;
+    float lifetime = 1;
+    /// The width at birth and at death.
+    Vec2 size{0.3f, 0.3f};
+    Color color = Colors::White;
+    /// Left out, the particles only fade.
+    std::optional<Color> endColor;
+    /// Fire and sparks shine; smoke and rain are lit by the sky.
+    bool glow = false;
+
+    /// These three also reach the systems below this object.
+    void Play();
+    /// Ends the emission and lets the particles live out their time.
+    void Stop();
+    void Clear();
+
+    /// Emitting, or with particles still alive.
+    bool IsPlaying() const { return isEmitting_ || !particles_.empty(); }
+    int ParticleCount() const { return Count(particles_); }
+    ParticleLook LookOf(int index) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+private:
+    struct Particle {
+        Vec3 origin;
+        Vec3 velocity;
+        double birth;
+    };
+
+    void BeginRound();
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    RandomStream random_;
+    float elapsed_ = 0;
+    /// Particles that are due but not yet thrown out.
+    float owed_ = 0;
+    bool isEmitting_ = false;
+    CensusSeat seat_;
+};
+
+}  // namespace Quorvath

@@ -12,7 +12,7 @@ namespace Quorvath {
 class Mesh;
 
 /// Each fills the part's box, and the round ones stand along y.
-enum class Shape {
+enum class PartShape {
     Box,
     /// A ramp that rises toward -z.
     Wedge,
@@ -32,7 +32,7 @@ enum class Mirror { None, X, Z, XZ };
 
 /// One simple solid of a mesh, or another mesh as a whole, and its copies.
 struct MeshPart {
-    Shape shape = Shape::Box;
+    PartShape shape = PartShape::Box;
     /// Takes the place of the shape.
     Ref<Mesh> mesh;
     /// The centre.

@@ -7,13 +7,13 @@
 
 namespace Quorvath {
 
-class Inventory;
+class Backpack;
 
 /// The window on the player's inventory: a page of weapons and a page of other items, a button for each.
 class InventoryWindow : public Component {
 public:
     /// The one above it, or else the scene's, when left empty.
-    Ref<Inventory> inventory;
+    Ref<Backpack> backpack;
     /// Active while it is open.
     Ref<Object> window;
     /// The parents of the two pages' rows.

@@ -16,7 +16,7 @@ struct ItemStack {
 };
 
 /// The items that a character carries, and the file that keeps them with its equipment and ammunition.
-class Inventory : public Component {
+class Backpack : public Component {
 public:
     /// In the application data folder.
     static constexpr std::string_view FileName = "InventoryData.json";

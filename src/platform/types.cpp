@@ -5,11 +5,18 @@
 namespace Quorvath {
 
 using SceneTypes = Reflect::Types<class Object, class Component>;
+using RenderTypes = Reflect::Types<class Camera, class Light, class Halo, class Mesh, class Material, class Renderer,
+                                   class MeshRenderer, class SkinnedMeshRenderer, class ParticleSystem, class WindZone>;
+using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorController, class Animator, class ClipPlayer>;
+using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
 using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue>;
 
 void RegisterPlatformTypes()
 {
     SceneTypes::Register();
+    RenderTypes::Register();
+    AnimationTypes::Register();
+    AudioTypes::Register();
     ValueKitTypes::Register();
 }
 

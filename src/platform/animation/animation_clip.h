@@ -7,6 +7,8 @@
 
 namespace Quorvath {
 
+class Object;
+
 /// Rows of a time in seconds followed by the value's numbers.
 using KeyRows = std::vector<std::vector<float>>;
 
@@ -64,6 +66,10 @@ public:
 
     void AfterLoad();
     const std::vector<AnimationChannel>& Channels() const { return channels_; }
+    /// Where in the clip it is after playing for that long.
+    float TimeAfter(float seconds) const;
+    /// Sends the messages from one playing time up to, but not including, another.
+    void SendEvents(Object& receiver, float from, float to) const;
 
 private:
     std::vector<AnimationChannel> channels_;

@@ -4,13 +4,12 @@
 #include "platform/animation/inverse_kinematics.h"
 #include "platform/animation/rig.h"
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
 /// Plays a controller's states on its object and those below it. It forgets its states and parameters when the object
 /// is deactivated. Without a controller it still keeps parameters and goals, and has no states to play.
-class Animator : public Component {
+class Animator : public Counted<Animator> {
 public:
     static constexpr int AnyLayer = -1;
 
@@ -86,6 +85,7 @@ private:
     void Switch(LayerPlay& play, int state, float fade);
     void FollowTransitions(const AnimatorLayer& layer, LayerPlay& play);
     bool IsDue(const AnimatorTransition& transition, const AnimatorLayer& layer, const Playhead& playhead) const;
+    void Step(const AnimatorLayer& layer, LayerPlay& play, float seconds);
     void Move(const AnimatorLayer& layer, Playhead& playhead, float seconds);
     void ApplyPose();
 
@@ -95,7 +95,6 @@ private:
     mutable Ref<AnimatorController> prepared_;
     mutable bool isPoseStale_ = false;
     Rig rig_;
-    CensusSeat seat_;
 };
 
 }  // namespace Quorvath

@@ -72,6 +72,8 @@ struct AnimatorLayer {
 
     /// The index of a state, or NoState.
     int Find(int hash) const;
+    /// Null for NoState, and for a state without one.
+    const AnimationClip* ClipOf(int state) const;
 };
 
 /// The states that an animator can be in. The first four fields describe layer 0, and `layers` those above it.

@@ -2,12 +2,11 @@
 
 #include "platform/animation/rig.h"
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
 /// Plays one clip at a time, by name, without a state machine.
-class ClipPlayer : public Component {
+class ClipPlayer : public Counted<ClipPlayer> {
 public:
     std::vector<Ref<AnimationClip>> clips;
     /// Plays the first clip whenever it is enabled.
@@ -28,7 +27,6 @@ private:
     Ref<AnimationClip> playing_;
     float time_ = 0;
     Rig rig_;
-    CensusSeat seat_;
 };
 
 }  // namespace Quorvath

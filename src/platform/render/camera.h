@@ -1,14 +1,15 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
 enum class DepthTextureMode { None, Depth };
 
 /// A perspective view along its object's z axis, which fills the screen.
-class Camera : public Component {
+class Camera : public Counted<Camera> {
 public:
     static constexpr std::string_view MainTag = "MainCamera";
 
@@ -34,15 +35,10 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
 
-    Mat4 WorldToClip() const;
+    /// Leaves out what lies beyond `farClip` or `limit`, whichever is nearer.
+    Mat4 WorldToClip(float limit = std::numeric_limits<float>::max()) const;
     /// Half the width and height of the view, one metre ahead.
     Vec2 Spread() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    CensusSeat seat_;
 };
 
 }  // namespace Quorvath

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
 enum class LightType { Point, Directional };
 
 /// A lamp, or the sun and moon, which shine along the object's z axis and set the mood of the sky.
-class Light : public Component {
+class Light : public Counted<Light> {
 public:
     LightType type = LightType::Point;
     Color color = Colors::White;
@@ -16,26 +15,14 @@ public:
     float intensity = 1;
     /// How far a point light reaches.
     float range = 10;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    CensusSeat seat_;
 };
 
 /// A soft glow in the air around a lamp.
-class Halo : public Component {
+class Halo : public Counted<Halo> {
 public:
     Color color{1, 0.85f, 0.55f, 0.6f};
     /// The radius, in metres.
     float size = 1;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    CensusSeat seat_;
 };
 
 }  // namespace Quorvath

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/ext/vector_uint4_sized.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ public:
 
 private:
     void Bake(const MeshPart& part);
+    void BakeOnce(const MeshPart& part);
+    void AddFace(std::span<const Vec3> corners);
+    void AppendNamed(const Mesh& other, Vec3 flip);
     void NoteChanged(std::size_t firstNewVertex);
     int BoneNumber(const std::string& boneName);
 

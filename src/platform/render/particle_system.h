@@ -2,7 +2,6 @@
 
 #include "platform/core/random.h"
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
@@ -14,7 +13,7 @@ struct ParticleLook {
 };
 
 /// Throws out soft round particles, which then fly through the world on their own.
-class ParticleSystem : public Component {
+class ParticleSystem : public Counted<ParticleSystem> {
 public:
     bool playOnEnable = false;
     bool loop = false;
@@ -65,12 +64,12 @@ private:
     void Emit(int count);
 
     std::vector<Particle> particles_;
+    /// Its own, because particles are only for show.
     RandomStream random_;
     float elapsed_ = 0;
     /// Particles that are due but not yet thrown out.
     float owed_ = 0;
     bool isEmitting_ = false;
-    CensusSeat seat_;
 };
 
 }  // namespace Quorvath

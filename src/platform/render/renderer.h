@@ -5,13 +5,12 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/census.h"
-#include "platform/scene/component.h"
 
 namespace Quorvath {
 
 /// Shows a mesh. An object whose components listen for OnBecameVisible hears of its own renderer, or else of the first
 /// below it.
-class Renderer : public Component {
+class Renderer : public Counted<Renderer> {
 public:
     Ref<Mesh> mesh;
     /// For the parts of the mesh that have no colour of their own.
@@ -46,7 +45,6 @@ private:
     std::vector<Ref<Material>> ownMaterials_;
     /// What the listeners believe; absent when they must be told afresh.
     std::optional<bool> toldVisible_ = false;
-    CensusSeat seat_;
 };
 
 /// Shows a mesh at its object's pose.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
+#include "platform/render/renderer.h"
+
+namespace Quorvath {
+
+/// What one camera takes in at this moment.
+struct CameraView {
+    explicit CameraView(const Camera& camera) : frustum(camera.WorldToClip()), layers(camera.cullingMask) {}
+
+    bool Shows(const Renderer& renderer) const
+    {
+        return renderer.IsRunning() && layers.Has(renderer.Owner().Layer()) && frustum.Touches(renderer.WorldBounds());
+    }
+
+    Frustum frustum;
+    LayerMask layers;
+};
+
+/// Tells components when their object comes into view and leaves it. Renderers that nobody listens to cost nothing.
+class Visibility : public Service {
+public:
+    Visibility() : Service({Pass::Visibility}) {}
+
+private:
+    struct Change {
+        Ref<Object> object;
+        bool isVisible;
+    };
+
+    void Run(Pass pass) override;
+    void Check(Object& object);
+
+    std::vector<CameraView> views_;
+    std::vector<Change> changes_;
+};
+
+}  // namespace Quorvath

@@ -10,6 +10,11 @@ using RenderTypes = Reflect::Types<class Camera, class Light, class Halo, class 
 using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorController, class Animator, class ClipPlayer>;
 using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
 using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue>;
+using UiTypes =
+    Reflect::Types<class Canvas, class CanvasGroup, class RectTransform, class VerticalList, class HorizontalList,
+                   class Sprite, class Image, class Text, class RichText, class Selectable, class Button, class Toggle,
+                   class Slider, class Dropdown, class ScrollBar, class ScrollView, class EventTrigger,
+                   class InputModule, class TouchStick, class TouchLookArea, class TouchButton>;
 
 void RegisterPlatformTypes()
 {
@@ -17,6 +22,7 @@ void RegisterPlatformTypes()
     RenderTypes::Register();
     AnimationTypes::Register();
     AudioTypes::Register();
+    UiTypes::Register();
     ValueKitTypes::Register();
 }
 

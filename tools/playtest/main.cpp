@@ -20,6 +20,7 @@ StepTable AllSteps()
 {
     StepTable steps;
     AddBasicSteps(steps);
+    AddInputSteps(steps);
     return steps;
 }
 

@@ -18,6 +18,8 @@ using StepTable = std::map<std::string_view, Step>;
 
 /// Time, calls, fields, the log and restarts.
 void AddBasicSteps(StepTable& steps);
+/// Keys, the pad, the pointer, fingers, the focus and the network.
+void AddInputSteps(StepTable& steps);
 
 inline void CheckText(const Content::Node& value)
 {

@@ -59,7 +59,7 @@ std::span<const Touch> Touches();
 void Swallow();
 
 // For hosts and on-screen controls. What is fed takes effect when the next frame begins, and makes its device the
-// current one. A press and a release that fall into one frame are both seen.
+// current one. A release that follows its press within one frame waits for the next.
 
 /// A button is 1 or 0. The value stands until another is fed.
 void Feed(InputDevice device, std::string_view name, float value);

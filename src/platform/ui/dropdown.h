@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 
 namespace Quorvath {
@@ -9,7 +10,7 @@ namespace Quorvath {
 class DropdownList;
 
 /// A choice of one among several texts.
-class Dropdown : public Selectable {
+class Dropdown : public Selectable, public SelectListener {
 public:
     std::vector<std::string> options;
     Callbacks<int> onValueChanged;
@@ -31,14 +32,16 @@ public:
     /// Opens the list, or takes its marked option.
     void Activate() override;
     bool Steer(Heading heading) override;
+    void OnSelect() override {}
+    void OnDeselect() override { Close(); }
     void OnDisable() override { Close(); }
     void Draw(Painter& painter, const Rect& box) const override;
 
 private:
+    friend DropdownList;
     friend Reflection<Dropdown>;
 
     int Limited(int value) const;
-    void Open();
 
     int value_ = 0;
     Ref<DropdownList> list_;

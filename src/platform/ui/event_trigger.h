@@ -30,6 +30,8 @@ public:
 
     /// Fires each entry of that kind.
     void Fire(UiEvent event);
+    /// Fires the running trigger on an object, if there are both.
+    static void Send(Ref<Object> object, UiEvent event);
 };
 
 }  // namespace Quorvath

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/scene/component.h"
 
 namespace Quorvath {
@@ -14,6 +15,10 @@ public:
     std::string verticalAxis = "Vertical";
     std::string submitButton = "Submit";
     std::string cancelButton = "Cancel";
+
+    /// The module whose names apply to a device.
+    static const InputModule& InForce(InputDevice device);
+    static void OnLaunch();
 };
 
 }  // namespace Quorvath

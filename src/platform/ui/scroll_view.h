@@ -57,6 +57,7 @@ public:
     bool BlocksPointer() const override { return true; }
     bool TakesPresses() const override { return true; }
     bool KeepsDrags() const override { return true; }
+    bool OnWheel(float notches) override;
     void OnPointerDrag(const Pointer& pointer) override { ScrollBy(-pointer.delta.y); }
 
 private:

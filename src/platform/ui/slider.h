@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/selectable.h"
+#include "platform/ui/theme.h"
 
 namespace Quorvath {
 
@@ -10,7 +11,7 @@ public:
     bool wholeNumbers = false;
     /// Draws only a filled bar that takes no input, as for health or progress.
     bool isBar = false;
-    Color fillColor{0.98f, 0.71f, 0.2f};
+    Color fillColor = Theme::Accent;
     Callbacks<float> onValueChanged;
 
     float Value() const { return Limited(value_); }
@@ -38,6 +39,7 @@ private:
 
     float Limited(float value) const;
     void Change(float from, float to);
+    void DrawBar(Painter& painter, const Rect& box) const;
     Rect Track(const Rect& box) const;
 
     float minValue_ = 0;

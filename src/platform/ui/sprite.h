@@ -27,6 +27,8 @@ public:
         int tips = 5;
         /// The corners of a polygon, or the course of a line.
         std::vector<Vec2> points;
+
+        void AfterLoad() const;
     };
 
     /// Its width over its height when it is drawn undistorted.

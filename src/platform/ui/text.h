@@ -8,6 +8,8 @@
 
 namespace Quorvath {
 
+struct TextStyle;
+
 /// Plain UTF-8 text, never read as markup.
 class Text : public Widget {
 public:
@@ -28,6 +30,9 @@ public:
 
 protected:
     virtual std::span<const Ref<Sprite>> Icons() const { return {}; }
+
+private:
+    TextStyle Style() const;
 };
 
 /// Text in which "<q=Name>" stands for the icon of that name.

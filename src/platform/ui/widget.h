@@ -30,6 +30,10 @@ public:
     /// Whether a drag that begins on it is its own, or else scrolls the view around it.
     virtual bool KeepsDrags() const { return false; }
 
+    /// The mouse moved over it.
+    virtual void OnPointerOver(const Pointer& /*pointer*/) {}
+    /// Takes a turn of the wheel, or with false leaves it to the widgets above.
+    virtual bool OnWheel(float /*notches*/) { return false; }
     virtual void OnPointerDown(const Pointer& /*pointer*/) {}
     virtual void OnPointerDrag(const Pointer& /*pointer*/) {}
     /// Follows every OnPointerDown, however the press ends.

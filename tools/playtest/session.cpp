@@ -5,6 +5,7 @@
 #include "app/boot.h"
 #include "platform/content/library.h"
 #include "platform/content/scenes.h"
+#include "platform/kits/network/network.h"
 #include "platform/scene/find.h"
 
 namespace Quorvath::Playtest {
@@ -36,9 +37,11 @@ Session::~Session()
 
 void Session::Launch()
 {
+    const bool isOnline = !engine_ || Network::Get().IsReachable();
     Quit();
     const Content::Node* seed = script_.Find("seed");
     engine_ = Boot(options_.contentFolder, options_.dataFolder, seed ? Content::Reader().Read<std::int64_t>(*seed) : 0);
+    Network::Get().SetReachable(isOnline);
     Scenes::Get().LoadNow(ProvideContent());
 }
 

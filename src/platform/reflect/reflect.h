@@ -113,7 +113,7 @@ Type RecordType(std::string_view name)
     Type type = BasicType<T>(Kind::Record, PlainName(name));
     if constexpr (std::derived_from<T, Entity> && std::is_default_constructible_v<T>)
         type.createEntity = []() -> Entity* { return new T(); };
-    if constexpr (requires(T record) { record.AfterLoad(); })
+    if constexpr (requires(T & record) { record.AfterLoad(); })
         type.afterLoad = [](void* record) { static_cast<T*>(record)->AfterLoad(); };
     if constexpr (requires { T::OnLaunch(); })
         type.onLaunch = &T::OnLaunch;

@@ -42,7 +42,7 @@ Ref<Selectable> FirstOnScreen(const Layout& layout)
     return first;
 }
 
-/// The first candidate after `from` in the scene's order, or before it; from the start when `from` is empty.
+/// The first candidate after `from` in the scene's order, or before it.
 Ref<Selectable> NextInScene(const Layout& layout, Ref<Selectable> from, bool isBackward)
 {
     std::vector<Ref<Selectable>> controls = FindAll<Selectable>();
@@ -113,10 +113,7 @@ Ref<Selectable> ReachFocus()
         control && IsWithinReach(layout, *control))
         return control;
 
-    Ref<Selectable> first = FirstOnScreen(layout);
-    if (!first && layout.Placements().empty())
-        first = NextInScene(layout, {}, false);
-    if (first)
+    if (const Ref<Selectable> first = FirstOnScreen(layout))
         first->Select();
     return {};
 }

@@ -9,6 +9,11 @@ using RenderTypes = Reflect::Types<class Camera, class Light, class Halo, class 
                                    class MeshRenderer, class SkinnedMeshRenderer, class ParticleSystem, class WindZone>;
 using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorController, class Animator, class ClipPlayer>;
 using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
+using PhysicsTypes =
+    Reflect::Types<class Collider, class BoxCollider, class SphereCollider, class CapsuleCollider,
+                   class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody>;
+using TerrainTypes = Reflect::Types<class Terrain, class TerrainData>;
+using NavigationTypes = Reflect::Types<class NavSurface, class OffMeshLink, class NavAgent>;
 using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue>;
 using UiTypes =
     Reflect::Types<class Canvas, class CanvasGroup, class RectTransform, class VerticalList, class HorizontalList,
@@ -26,6 +31,9 @@ void RegisterPlatformTypes()
     AnimationTypes::Register();
     AudioTypes::Register();
     UiTypes::Register();
+    PhysicsTypes::Register();
+    TerrainTypes::Register();
+    NavigationTypes::Register();
     ValueKitTypes::Register();
     SmallKitTypes::Register();
 }

@@ -30,10 +30,15 @@ class TerrainData : public Asset {
 public:
     using Triangle = std::array<Vec3, 3>;
 
+    struct Surface {
+        float height;
+        Vec3 normal;
+    };
+
     /// Along x and z.
     Vec2 size{100, 100};
-    /// Rows of increasing z, each of increasing x, spread evenly from edge to edge. None gives flat ground.
-    std::vector<std::vector<float>> heights;
+    /// Rows of increasing z, each of increasing x, spread evenly from edge to edge. The default is flat ground.
+    std::vector<std::vector<float>> heights{{0, 0}, {0, 0}};
     std::vector<TerrainLayer> layers;
     /// The number of cells along each side of the map of layer weights.
     int weightResolution = 512;
@@ -43,9 +48,10 @@ public:
 
     /// From the lowest height to the highest.
     Bounds LocalBounds() const { return Bounds::Between({0, lowest_, 0}, {size.x, highest_, size.y}); }
-    /// Beyond the edge, the height at the edge.
-    float HeightAt(float x, float z) const;
-    Vec3 NormalAt(float x, float z) const;
+    /// Beyond the edge, the surface at the edge.
+    Surface SurfaceAt(float x, float z) const;
+    float HeightAt(float x, float z) const { return SurfaceAt(x, z).height; }
+    Vec3 NormalAt(float x, float z) const { return SurfaceAt(x, z).normal; }
 
     /// The squares of the height grid along x and z.
     int Columns() const { return static_cast<int>(heights.front().size()) - 1; }
@@ -61,8 +67,6 @@ public:
     Color ColorAt(float x, float z) const;
 
 private:
-    Triangle TriangleAt(Vec2 point) const;
-
     float lowest_ = 0;
     float highest_ = 0;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/navigation/walker.h"
+
+namespace Quorvath {
+
+/// The service that moves the agents. Each looks only at those in the cells around it, so the cost grows with their
+/// number and no faster.
+class Crowd : public Service {
+public:
+    Crowd() : Service({Pass::Navigation}) {}
+
+    void Add(Walker& walker) { walkers_.Append(walker); }
+    void Remove(Walker& walker) { walkers_.Remove(walker); }
+
+    void Run(Pass pass) override;
+
+private:
+    /// An agent as it stood when the frame's moves began.
+    struct Member {
+        Walker* walker;
+        Vec3 position;
+        float radius;
+        bool isWalking;
+        glm::ivec2 cell;
+        const Member* nextInBucket;
+    };
+
+    void FillGrid();
+    std::size_t BucketOf(glm::ivec2 cell) const;
+    Crowding Around(const Member& member) const;
+    static void Mind(const Member& member, const Member& other, Crowding& crowding);
+
+    Chain<Walker, &Walker::link> walkers_;
+    std::vector<Member> members_;
+    std::vector<const Member*> buckets_;
+};
+
+}  // namespace Quorvath

@@ -20,7 +20,7 @@ using UiTypes =
                    class Sprite, class Image, class Text, class RichText, class Selectable, class Button, class Toggle,
                    class Slider, class Dropdown, class ScrollBar, class ScrollView, class EventTrigger,
                    class InputModule, class TouchStick, class TouchLookArea, class TouchButton>;
-using SmallKitTypes = Reflect::Types<class ScreenTransition, class NumberPopup, class LookAnimator,
+using SmallKitTypes = Reflect::Types<class ScreenTransition, class RangeSensor, class NumberPopup, class LookAnimator,
                                      class DistanceOptimizer, class Impostor, class ImpostorCamera, class AsyncLoader,
                                      class BakeResults, class MeshBaker, class SkinnedMeshCombiner>;
 

@@ -14,6 +14,15 @@ using PhysicsTypes =
                    class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody>;
 using TerrainTypes = Reflect::Types<class Terrain, class TerrainData>;
 using NavigationTypes = Reflect::Types<class NavSurface, class OffMeshLink, class NavAgent>;
+using CharacterKitTypes =
+    Reflect::Types<class Health, class Character, class Ragdoll, class HitParticles, class DestroyOnDeath,
+                   class ContactDamage, class Explosive, class PadPointer, class PlayerController, class CombatInput,
+                   class ShooterInput, class GameController, class CameraStateList, class FollowCamera,
+                   class TargetLock, class FaceTarget, class Weapon, class MeleeWeapon, class Gun, class AmmoPouch,
+                   class Arsenal, class Holster, class Item, class ItemCatalogue, class Backpack, class InventoryWindow,
+                   class ItemCollection, class ActionTrigger, class PlayerActions, class AiController, class CombatAi,
+                   class MeleeAi, class ShooterAi, class AiStateMachine, class PatrolRoute, class TabButton,
+                   class TabBar, class FadingCanvas, class PlayerHud>;
 using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue>;
 using UiTypes =
     Reflect::Types<class Canvas, class CanvasGroup, class RectTransform, class VerticalList, class HorizontalList,
@@ -34,6 +43,7 @@ void RegisterPlatformTypes()
     PhysicsTypes::Register();
     TerrainTypes::Register();
     NavigationTypes::Register();
+    CharacterKitTypes::Register();
     ValueKitTypes::Register();
     SmallKitTypes::Register();
 }

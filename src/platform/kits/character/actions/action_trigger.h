@@ -26,8 +26,10 @@ public:
     bool destroyAfter = false;
 
     Callbacks<Ref<Object>> onPlayerEnter;
-    /// Also when the trigger's object or the player is switched off.
+    /// The player walked out of it.
     Callbacks<Ref<Object>> onPlayerExit;
+    /// After an exit, and also when it or the player is switched off, or it is used up: the time to remove a prompt.
+    Callbacks<Ref<Object>> onOutOfReach;
     Callbacks<Ref<Object>> onPressAction;
     Callbacks<Ref<Object>> onEndAction;
 };

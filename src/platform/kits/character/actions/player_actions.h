@@ -18,16 +18,28 @@ public:
     bool IsActing() const { return isActing_; }
 
     void OnDisable() override;
+    void OnPhysicsStep() override { ++step_; }
     void OnFrame() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override { Touch(other); }
+    void OnTriggerStay(Collider& other) override { Touch(other); }
 
 private:
-    void Leave(Ref<ActionTrigger> trigger);
+    /// Presence is told by the touches of each step, since a collider that is switched off reports no exit.
+    struct Presence {
+        Ref<ActionTrigger> trigger;
+        std::int64_t lastStep;
+    };
+
+    void Touch(Collider& other);
+    void LeaveUntouched();
+    void Leave(int index, bool walkedOut);
+    int PlaceOf(Ref<ActionTrigger> trigger) const;
+    Routine FinishAfter(float seconds);
     void SetActing(bool acting);
     bool MayAct() const;
 
-    std::vector<Ref<ActionTrigger>> near_;
+    std::vector<Presence> near_;
+    std::int64_t step_ = 0;
     Ref<ActionTrigger> current_;
     bool isActing_ = false;
     bool couldAct_ = true;

@@ -35,6 +35,9 @@ public:
     void SetCurrentTarget(Ref<Object> target) { currentTarget = target; }
     void RemoveCurrentTarget() { currentTarget = {}; }
 
+    /// Puts it at its post, turned as it started. One that has never appeared is there already.
+    void ReturnHome();
+
     /// Stops it and its state machine until EnableController. It can still be hurt.
     void DisableController();
     void EnableController() { isControlled_ = true; }
@@ -60,6 +63,7 @@ private:
     void React(const Damage& damage) override;
     void Die() override;
     void Revive() override;
+    void TakeHome();
     bool UsesAgent() const;
     void Advance();
     void SetSolid(bool solid);
@@ -70,6 +74,7 @@ private:
     bool isMoving_ = false;
     bool isRunningThere_ = false;
     bool hasHome_ = false;
+    bool isJustPlaced_ = false;
 };
 
 }  // namespace Quorvath

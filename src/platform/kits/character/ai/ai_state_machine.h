@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,20 +42,23 @@ public:
 private:
     void Think();
     void Sense();
-    bool CanSee(const Object& target) const;
     void Enter(AiState next);
     void Patrol();
+    std::optional<Vec3> NextStop();
     void Fight();
+    void PressAttack();
     void Flee();
 
     Ref<AiController> ai_;
     Ref<CombatAi> fighter_;
     double thinkAt_ = 0;
     double thoughtAt_ = 0;
-    double restUntil_ = 0;
+    /// When it sets out for its next stop, whether or not it has reached this one.
+    double moveOnAt_ = 0;
     double attackAt_ = 0;
     Vec3 chasedPoint_;
     int waypoint_ = -1;
+    bool isUnderWay_ = false;
 };
 
 }  // namespace Quorvath

@@ -5,6 +5,7 @@
 namespace Quorvath {
 
 class Arsenal;
+class Gun;
 class MeleeWeapon;
 
 /// An AI that fights back. It strikes with the melee weapon on its object or below it, or else with plain fists.
@@ -49,6 +50,7 @@ public:
 
 private:
     Motion Stance() const override;
+    Ref<Gun> GunInHand() const;
 };
 
 }  // namespace Quorvath

@@ -22,8 +22,8 @@ struct CameraState {
     float minPitch = -35;
     float maxPitch = 70;
     /// A negative one inverts its axis.
-    float xMouseSensitivity = 3;
-    float yMouseSensitivity = 3;
+    float xMouseSensitivity = 2;
+    float yMouseSensitivity = 2;
 };
 
 /// The states of a camera. A new list has "Default", "Aiming" and "DeathCameraState".
@@ -75,6 +75,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    friend Reflection<FollowCamera>;
+
     const CameraState& State() const;
     void Blend(float share);
     void SwingToLock();
@@ -85,6 +87,7 @@ private:
     float yaw_ = 0;
     float pitch_ = 0;
     Quat rotation_;
+    Vec3 followedPoint_;
     /// The share of the full distance that walls leave it.
     float reach_ = 1;
     float lockHeight_ = 0;

@@ -14,7 +14,6 @@ class Canvas;
 class TargetLock : public Component {
 public:
     float range = 20;
-    /// Empty allows every tag.
     std::vector<std::string> targetTags{"Enemy", "Boss"};
     /// What hides a target.
     LayerMask obstacles = LayerMask::Of(Layers::Default);
@@ -25,6 +24,7 @@ public:
     /// True chooses the target nearest to the middle of the view, unless there is one already; false lets it go.
     void UpdateTargeting(bool locking);
     void ResetTargeting() { currentTarget = {}; }
+    /// False also for one that has got far out of range.
     bool IsTargetAlive() const;
     /// Steps to the target on the right (1) or on the left (-1), then calls SetTarget.
     Routine ChangeTarget(int step);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/kits/character/health/health.h"
 
 namespace Quorvath {
@@ -22,8 +24,6 @@ public:
     bool CanAct() const;
     /// Puts a figure that has fallen over back on its feet.
     void ResetRagdoll();
-    /// The middle of the chest.
-    Vec3 Centre() const;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -39,13 +39,19 @@ protected:
     Ref<Ragdoll> ragdoll_;
 
 private:
-    bool IsPlayingOnce(Motion gait) const;
-    void Play(Motion motion);
+    bool MustPlayOn(int stateHash, Motion gait) const;
+    /// Plays the state, or the nearest that the animator has. `restarts` begins it anew if it is playing already.
+    void Play(Motion motion, bool restarts);
 
-    Motion shown_ = Motion::Idle;
+    Motion gait_ = Motion::Idle;
+    /// The animator's state when `gait_` was last shown.
+    std::optional<int> gaitHash_;
 };
 
-/// Where to aim at an object: a character's chest, or a little above anything else.
+/// Where to aim at an object: a little above the middle of its collider, which on a character is the chest.
 Vec3 AimPointOf(const Object& object);
+
+/// Whether nothing solid on those layers stands between the aim points of the two.
+bool HasClearView(const Object& from, const Object& to, LayerMask obstacles);
 
 }  // namespace Quorvath

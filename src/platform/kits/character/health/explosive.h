@@ -22,6 +22,8 @@ public:
     /// Sets it off. One that destroys itself goes off only once.
     void Activate();
 
+    void OnEnable() override { isLit_ = false; }
+
 private:
     Routine Burn();
     void Explode();

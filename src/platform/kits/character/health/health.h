@@ -21,6 +21,7 @@ public:
     Callbacks<Ref<Object>> onDead;
     Callbacks<> onRevived;
 
+    float CurrentHealth() const { return currentHealth; }
     bool IsDead() const { return isDead_; }
     /// True empties the health and dies. False brings the dead back with full health.
     void SetDead(bool dead);
@@ -38,6 +39,8 @@ public:
     Callbacks<Damage>& OnStartReceiveDamage() override { return onStartReceiveDamage; }
     Callbacks<Damage>& OnReceiveDamage() override { return onReceiveDamage; }
 
+    /// So that one who waits inactive has its health already.
+    void AfterLoad();
     void OnCreate() override;
 
 protected:

@@ -36,7 +36,7 @@ public:
     /// Consumes one of a stack, counted from 0, or takes its weapon in hand.
     void UseStack(int index);
 
-    /// Leaves a file that Load found damaged as it is.
+    /// A damaged file is reported and left as it is.
     void Save();
     /// Without a file nothing changes. A damaged one is reported and changes nothing either.
     void Load();
@@ -47,8 +47,6 @@ private:
     Ref<Item> Store(const ItemReference& reference);
     void Equip(Ref<Item> item, bool draw);
     void Consume(int index);
-
-    bool isFileDamaged_ = false;
 };
 
 }  // namespace Quorvath

@@ -26,7 +26,7 @@ public:
     /// Found in the scene when left empty.
     Ref<FollowCamera> camera;
     /// Hides the cursor and holds it at the centre from the start.
-    bool captureCursorOnStart = true;
+    bool captureCursorOnStart = false;
 
     bool isMovementLocked = false;
     /// Covers guns as well as blows.
@@ -41,6 +41,9 @@ public:
     void LockCamera(bool locked) { isCameraLocked = locked; }
     void LockAll(bool locked);
 
+    /// Alive, on its feet, and held neither by a menu, a pause nor an action.
+    bool IsFree() const;
+
     void ShowCursor(bool visible);
     /// True frees the cursor; false holds it at the centre of the screen.
     void ReleaseCursor(bool released);
@@ -51,6 +54,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
 protected:
@@ -58,6 +62,7 @@ protected:
     virtual void Fight(bool isAllowed);
     /// The state that the camera takes while the game asks for none.
     virtual std::string_view OwnCameraState() const;
+    void ShowCameraState(bool blend);
 
     Ref<Arsenal> arsenal_;
 
@@ -67,7 +72,7 @@ private:
 
     std::string cameraState_;
     bool isSprintLatched_ = false;
-    bool couldFight_ = true;
+    bool wasFree_ = true;
 };
 
 }  // namespace Quorvath

@@ -65,6 +65,7 @@ private:
     Vec3 facing_;
     Vec3 velocity_;
     bool isSprinting_ = false;
+    bool hasJumped_ = false;
     /// Metres dropped since it last stood or rose. Counting them keeps a move by the game from passing for a fall.
     float fallen_ = 0;
 };

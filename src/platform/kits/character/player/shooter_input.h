@@ -4,8 +4,6 @@
 
 namespace Quorvath {
 
-class Gun;
-
 /// The player's controls with guns: aiming, firing and reloading.
 class ShooterInput : public CombatInput {
 public:
@@ -25,7 +23,7 @@ private:
     void Fight(bool isAllowed) override;
     std::string_view OwnCameraState() const override;
     void SetAiming(bool aiming, bool byInput);
-    Vec3 AimPoint(const Gun& gun) const;
+    Vec3 AimPoint(float range) const;
 
     bool isAiming_ = false;
     bool isAimingByInput_ = false;

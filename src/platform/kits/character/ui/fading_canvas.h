@@ -22,7 +22,9 @@ public:
     void OnCreate() override;
 
 private:
+    Routine Appear();
     Routine Fade(float alpha);
+    void SetAlpha(float alpha);
     CanvasGroup& Group();
 };
 

@@ -9,6 +9,7 @@ namespace Quorvath {
 class Health;
 class Slider;
 class Text;
+class Weapon;
 
 /// Shows the player's health, weapon and ammunition. Every part is optional.
 class PlayerHud : public Component {
@@ -32,7 +33,7 @@ private:
 
     int shownHealth_ = -1;
     std::array<int, 2> shownAmmo_{};
-    Ref<Component> shownWeapon_;
+    Ref<Weapon> shownWeapon_;
     bool isWeaponShown_ = false;
 };
 

@@ -37,12 +37,16 @@ public:
     /// Makes each tab's button choose the position that it now has.
     void Rebind();
 
+    void OnEnable() override { enabledFrame_ = Time::Frame(); }
     void OnStart() override;
     void OnFrame() override;
 
 private:
+    void Step(int by);
+
     /// Every tab that it has had, so that one taken out of the list still loses its window and its click.
     std::vector<Ref<TabButton>> known_;
+    std::int64_t enabledFrame_ = 0;
 };
 
 }  // namespace Quorvath

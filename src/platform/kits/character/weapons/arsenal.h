@@ -32,10 +32,12 @@ public:
     Ref<MeleeWeapon> MeleeInHand() const;
     bool IsDrawn() const { return isDrawn_ && selected; }
 
+    bool IsUsable(const Weapon& weapon) const;
+
     void SetDrawn(bool drawn);
     /// An empty reference chooses the bare hands.
     void Select(Ref<Weapon> weapon);
-    /// Draws the next usable weapon; after the last come the bare hands.
+    /// Draws the chosen weapon if it is put away, or else the next usable one. After the last come the bare hands.
     void SelectNext();
     /// Fills every gun at once.
     void ReloadAll();
@@ -47,10 +49,12 @@ public:
     void OnCreate() override;
 
 private:
-    bool IsUsable(const Weapon& weapon) const;
+    Ref<Weapon> UsableAfter(int index) const;
     void Show();
 
     bool isDrawn_ = false;
+    /// The gun that AimAt has turned, and how it sat before.
+    Ref<Object> aimed_;
     Quat restingAim_;
 };
 

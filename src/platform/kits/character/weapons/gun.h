@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/static.h"
 #include "platform/kits/character/weapons/weapon.h"
 
 namespace Quorvath {
@@ -7,10 +8,19 @@ namespace Quorvath {
 class AmmoPouch;
 class ParticleSystem;
 
+/// A shot, as those nearby hear it.
+struct Gunshot {
+    Ref<Object> shooter;
+    double time = -1;
+};
+
 /// A firearm whose shots land at once. It reloads from its wielder's pouch, or without end when there is none.
 class Gun : public Weapon {
 public:
+    static inline Static<Gunshot> latestShot;
+
     int ammoId = 13;
+    /// With 0 it needs no rounds.
     int clipSize = 12;
     /// Rounds in the clip; below 0 it starts full.
     int loaded = -1;
@@ -46,7 +56,8 @@ private:
     Routine ReloadSlowly();
     Object& Muzzle() const { return muzzle ? *muzzle : Owner(); }
     Ref<AmmoPouch> Pouch() const;
-    void SendBullet(Vec3 direction);
+    bool Fire(Vec3 origin, Vec3 direction);
+    void SendBullet(Vec3 origin, Vec3 direction);
 };
 
 }  // namespace Quorvath

@@ -5,8 +5,6 @@
 
 namespace Quorvath {
 
-class Arsenal;
-
 /// Draws, changes and puts away the player's weapons, guns and melee weapons alike.
 class Holster : public Component {
 public:
@@ -26,6 +24,7 @@ public:
     void OnFrame() override;
 
 private:
+    bool IsAllowed() const;
     Routine PutAway(bool immediately, bool waitsForReload);
 };
 

@@ -18,6 +18,7 @@ public:
 
 private:
     Routine Swing(bool strong);
+    void Hit(bool strong);
 };
 
 }  // namespace Quorvath

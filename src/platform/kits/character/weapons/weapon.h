@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/kits/character/health/character.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
 namespace Quorvath {
 
 class AudioSource;
-class Character;
 class Item;
 
 /// What guns and melee weapons share. It belongs to the character, or the vehicle, that it sits on or below.
@@ -22,17 +23,20 @@ public:
     /// Fires with each object that it hurts.
     Callbacks<Ref<Object>> onHit;
 
-    bool IsReady() const { return Time::Now() >= readyAt_; }
+    bool IsReady() const { return Time::Ticks() >= readyAt_; }
 
 protected:
-    /// The object with the health that carries it, or else its own.
+    /// The nearest object above it that has health, or else a rigid body, or else its own.
     Object& Wielder() const;
+    /// What it can hit: never its wielder.
+    QueryFilter Victims() const { return {hitLayers, Triggers::Ignore, &Wielder()}; }
+    void Animate(Motion motion) const;
     /// Starts the wait for the next use, with the sound and the event.
     void Use(float wait);
-    void Hurt(Object& victim, float value, Vec3 point, bool knocksDown);
+    void Hurt(Ref<DamageReceiver> victim, float value, Vec3 point, bool knocksDown);
 
 private:
-    double readyAt_ = 0;
+    Microseconds readyAt_ = 0;
 };
 
 }  // namespace Quorvath

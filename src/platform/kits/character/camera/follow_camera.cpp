@@ -1,0 +1,163 @@
+#include "platform/kits/character/camera/follow_camera.h"
+
+#include "platform/kits/character/player/player_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/reflect/reflect.h"
+#include "platform/render/camera.h"
+
+namespace Quorvath {
+
+namespace {
+
+constexpr float RestingPitch = 12;
+/// Wide enough to keep the corners of the near plane out of a wall.
+constexpr float Clearance = 0.28f;
+/// How quickly it backs out again once a wall is gone. It moves in at once.
+constexpr float RecoverySpeed = 5;
+constexpr float TurnRatePerSmoothing = 2.5f;
+constexpr float FastestLockRate = 20;
+/// A target that is farther from one frame to the next has been carried off by the game.
+constexpr float TeleportDistance = 10;
+
+/// The share of the way that a steady approach covers in this frame.
+float Approach(float rate)
+{
+    return rate > 0 ? 1 - std::exp(-rate * Time::Delta()) : 1;
+}
+
+}  // namespace
+
+REFLECT(CameraState,
+        FIELDS(name, distance, height, side, fieldOfView, minPitch, maxPitch, xMouseSensitivity, yMouseSensitivity));
+REFLECT(CameraStateList, FIELDS(states));
+REFLECT(FollowCamera, PRIORITY(-50),
+        FIELDS(target, camera, stateList, rotationSmoothing, blendSpeed, obstacles, lockTarget, stateName_),
+        OPERATIONS(Turn, ChangeState, Lock, Unlock, Reinitialise));
+
+CameraStateList::CameraStateList()
+    : states{{.side = 0.5f},
+             {.name = std::string(FollowCamera::AimingState),
+              .distance = 2,
+              .side = 0.65f,
+              .fieldOfView = 45,
+              .minPitch = -55,
+              .xMouseSensitivity = 1.2f,
+              .yMouseSensitivity = 1.2f},
+             {.name = "DeathCameraState", .distance = 6, .height = 0.5f, .minPitch = 55}}
+{}
+
+void FollowCamera::OnCreate()
+{
+    if (!camera)
+        camera = Owner().GetInChildren<Camera>(Inactive::Include);
+    if (!stateList)
+        stateList = MakeAsset<CameraStateList>();
+    blended_ = State();
+}
+
+void FollowCamera::OnEnable()
+{
+    // The game may have parked the camera's own object elsewhere.
+    if (camera && &camera->Owner() != &Owner() && camera->Owner().IsWithin(Owner()))
+        camera->Owner().SetLocalPose({});
+}
+
+const CameraState& FollowCamera::State() const
+{
+    static const CameraState plain;
+    if (!stateList || stateList->states.empty())
+        return plain;
+    for (const CameraState& state : stateList->states)
+        if (state.name == stateName_)
+            return state;
+    return stateList->states.front();
+}
+
+void FollowCamera::ChangeState(std::string_view name, bool blend)
+{
+    const auto isNamed = [&](const CameraState& state) { return state.name == name; };
+    if (!stateList || std::none_of(stateList->states.begin(), stateList->states.end(), isNamed))
+        return;
+    stateName_ = name;
+    if (!blend)
+        Blend(1);
+}
+
+void FollowCamera::Turn(float x, float y)
+{
+    if (lockTarget || !IsRunning())
+        return;
+    const CameraState& state = State();
+    yaw_ = Repeat(yaw_ + x * state.xMouseSensitivity, 360);
+    pitch_ -= y * state.yMouseSensitivity;
+}
+
+void FollowCamera::Lock(Ref<Object> newTarget, float heightOffset, float speed)
+{
+    lockTarget = newTarget;
+    lockHeight_ = heightOffset;
+    lockSpeed_ = speed;
+}
+
+void FollowCamera::Reinitialise()
+{
+    if (const Ref<PlayerController> player = Find<PlayerController>(); player && !target)
+        target = player->Owner();
+    isFollowing_ = static_cast<bool>(target);
+    if (!isFollowing_)
+        return;
+    yaw_ = Yaw(target->Forward());
+    pitch_ = RestingPitch;
+    rotation_ = Euler(pitch_, yaw_, 0);
+    Blend(1);
+    Place(1);
+}
+
+void FollowCamera::OnLateFrame()
+{
+    if (!target || !isFollowing_ || Distance(target->Position(), followedPoint_) > TeleportDistance) {
+        Reinitialise();
+        return;
+    }
+    Blend(Approach(blendSpeed));
+    if (lockTarget)
+        SwingToLock();
+    pitch_ = std::min(std::max(pitch_, blended_.minPitch), blended_.maxPitch);
+    rotation_ = Slerp(rotation_, Euler(pitch_, yaw_, 0), Approach(rotationSmoothing * TurnRatePerSmoothing));
+    Place(Approach(RecoverySpeed));
+}
+
+void FollowCamera::Blend(float share)
+{
+    const CameraState& state = State();
+    for (const auto value : {&CameraState::distance, &CameraState::height, &CameraState::side,
+                             &CameraState::fieldOfView, &CameraState::minPitch, &CameraState::maxPitch})
+        blended_.*value = Lerp(blended_.*value, state.*value, share);
+}
+
+void FollowCamera::SwingToLock()
+{
+    const Vec3 sight = AimPointOf(*lockTarget) + WorldUp * lockHeight_ - AimPointOf(*target);
+    const float share = Approach(Lerp(1, FastestLockRate, lockSpeed_));
+    const float pitch = RestingPitch - Degrees(std::atan2(sight.y, Length(Flat(sight))));
+    yaw_ += DeltaAngle(yaw_, Yaw(sight)) * share;
+    pitch_ = Lerp(pitch_, pitch, share);
+}
+
+void FollowCamera::Place(float recovery)
+{
+    followedPoint_ = target->Position();
+    const Vec3 pivot = followedPoint_ + WorldUp * blended_.height;
+    const Vec3 arm = rotation_ * Vec3(blended_.side, 0, -blended_.distance);
+    const auto wall =
+        Physics::SphereCast(pivot, Clearance, arm, Length(arm), {obstacles, Triggers::Ignore, target.Get()});
+    const float room = wall ? wall->distance / Length(arm) : 1;
+    reach_ = std::min(room, Lerp(reach_, room, recovery));
+
+    // Rebuilt from the view's direction alone, since the shortest way between two turns rolls the horizon.
+    Owner().SetPositionAndRotation(pivot + arm * reach_, LookRotation(rotation_ * WorldForward));
+    if (camera)
+        camera->fieldOfView = blended_.fieldOfView;
+}
+
+}  // namespace Quorvath

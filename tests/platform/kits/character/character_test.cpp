@@ -1,0 +1,239 @@
+#include "arena.h"
+#include "platform/animation/animator.h"
+#include "platform/kits/character/actions/action_trigger.h"
+#include "platform/kits/character/actions/player_actions.h"
+#include "platform/kits/character/camera/follow_camera.h"
+#include "platform/kits/character/camera/target_lock.h"
+#include "platform/kits/character/health/contact_damage.h"
+#include "platform/kits/character/health/explosive.h"
+#include "platform/kits/character/player/combat_input.h"
+#include "platform/kits/character/ui/fading_canvas.h"
+#include "platform/kits/character/ui/tab_bar.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+
+namespace Quorvath {
+namespace {
+
+TEST(CharacterKit, EveryComponentRunsAloneWithItsDefaults)
+{
+    for (const char* type : {"Health",
+                             "Character",
+                             "Ragdoll",
+                             "HitParticles",
+                             "DestroyOnDeath",
+                             "ContactDamage",
+                             "Explosive",
+                             "PadPointer",
+                             "PlayerController",
+                             "CombatInput",
+                             "ShooterInput",
+                             "GameController",
+                             "FollowCamera",
+                             "TargetLock",
+                             "FaceTarget",
+                             "MeleeWeapon",
+                             "Gun",
+                             "AmmoPouch",
+                             "Arsenal",
+                             "Holster",
+                             "Backpack",
+                             "InventoryWindow",
+                             "ItemCollection",
+                             "ActionTrigger",
+                             "PlayerActions",
+                             "AiController",
+                             "CombatAi",
+                             "MeleeAi",
+                             "ShooterAi",
+                             "AiStateMachine",
+                             "PatrolRoute",
+                             "TabButton",
+                             "TabBar",
+                             "FadingCanvas",
+                             "PlayerHud"}) {
+        SCOPED_TRACE(type);
+        TestScene scene;
+        scene.Load(fmt::format("- {{name: Thing, components: {{{}: {{}}}}}}", type));
+        for (const char* key : {"W", "Space", "Mouse0", "Mouse1", "Q", "E", "R"})
+            Input::Feed(InputDevice::Keyboard, key, 1);
+        scene.RunFrames(2);
+        for (const char* operation : {"Attack", "Shoot", "Activate", "Open", "FadeOut", "Reset", "Save", "Load"})
+            scene.At("/Thing")->SendMessage(operation);
+        Input::SetDevice(InputDevice::Joystick);
+        scene.RunSeconds(0.5);
+    }
+}
+
+TEST(CharacterKit, DeathIsAnnouncedOncePerLifeAndAfterTheHit)
+{
+    TestScene scene;
+    const auto health = scene.Add<Health>();
+    std::string story;
+    health->onReceiveDamage.Add([&] { story += "hit "; });
+    health->onDead.Add([&] { story += "dead "; });
+
+    health->Hurt(0);
+    health->Hurt(250);
+    health->Hurt(5);
+    health->SetDead(true);
+    health->AddHealth(10);
+    EXPECT_EQ(health->currentHealth, 0);
+    health->ResetHealth();
+    health->SetDead(true);
+    EXPECT_EQ(story, "hit dead dead ");
+}
+
+TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
+{
+    Arena arena;
+    Animator& animator = *arena.player->animator;
+    const auto stateAfter = [&](double seconds) {
+        arena.RunSeconds(seconds);
+        return animator.StateName();
+    };
+
+    animator.Play("Wave");
+    EXPECT_EQ(stateAfter(0.9), "Wave");
+    EXPECT_EQ(stateAfter(0.2), "Idle");
+    animator.Play("Sit");
+    EXPECT_EQ(stateAfter(3), "Sit");
+    Input::Feed(InputDevice::Keyboard, "W", 1);
+    Input::Feed(InputDevice::Keyboard, "LeftShift", 1);
+    EXPECT_EQ(stateAfter(0.1), "Run") << "stands in for the missing Sprint";
+    arena.player->Hurt(1);
+    EXPECT_EQ(stateAfter(0.2), "Hit");
+    EXPECT_EQ(stateAfter(0.2), "Run");
+    arena.player->SetDead(true);
+    EXPECT_EQ(stateAfter(2), "Dead");
+    arena.player->ResetHealth();
+    EXPECT_EQ(stateAfter(0.1), "Run");
+}
+
+TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEnabled)
+{
+    Arena arena(R"(
+- {name: Door, position: [0, 1, 9], components: {SphereCollider: {isTrigger: true}, ActionTrigger: {endsManually: true}}}
+)");
+    const auto door = arena.At<ActionTrigger>("/Door");
+    std::string story;
+    door->onPlayerEnter.Add([&] { story += "in "; });
+    door->onPressAction.Add([&] { story += "act "; });
+    door->onPlayerExit.Add([&] { story += "out "; });
+    door->onOutOfReach.Add([&] { story += "gone "; });
+    const auto pressAt = [&](float z) {
+        arena.player->Owner().SetPosition({0, 0, z});
+        arena.RunFrames(2);
+        arena.Press("E");
+        return std::exchange(story, "");
+    };
+
+    door->SetEnabled(false);
+    EXPECT_EQ(pressAt(9), "in ");
+    EXPECT_EQ(pressAt(0), "out gone ");
+    door->SetEnabled(true);
+    EXPECT_EQ(pressAt(9), "in act ");
+    EXPECT_EQ(pressAt(9), "") << "the action still holds the player";
+    arena.At<PlayerActions>("/Player")->FinishAction();
+    arena.At<CombatInput>("/Player")->LockMelee(true);
+    EXPECT_EQ(pressAt(9), "") << "a menu is open";
+    door->Owner().SetActive(false);
+    EXPECT_EQ(pressAt(9), "gone ");
+}
+
+TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)
+{
+    Arena arena(R"(
+- {template: templates/body, name: Left, position: [-8, 0, 8], components: {MeleeAi: {}}}
+- {template: templates/body, name: Middle, position: [2, 0, 8], components: {MeleeAi: {}}}
+- {template: templates/body, name: Far, position: [0, 0, 25], components: {MeleeAi: {}}}
+- {template: templates/body, name: Hidden, position: [8, 0, 0], components: {MeleeAi: {}}}
+- {name: Wall, position: [4, 1, 0], components: {BoxCollider: {size: [1, 4, 2]}}}
+)");
+    const auto lock = arena.At<TargetLock>("/Player");
+    lock->InitTargeting();
+    lock->UpdateTargeting(true);
+    EXPECT_EQ(lock->currentTarget->Name(), "Middle");
+    lock->Start("ChangeTarget", lock->ChangeTarget(1));
+    EXPECT_EQ(lock->currentTarget->Name(), "Left");
+
+    const auto camera = arena.At<FollowCamera>("/Follow Camera");
+    camera->Lock(lock->currentTarget, 0, 0.5f);
+    arena.RunSeconds(1);
+    EXPECT_NEAR(DeltaAngle(0, Yaw(camera->Owner().Forward())), -45, 1);
+
+    arena.At<Health>("/Left")->SetDead(true);
+    EXPECT_FALSE(lock->IsTargetAlive());
+    lock->UpdateTargeting(true);
+    EXPECT_EQ(lock->currentTarget->Name(), "Middle");
+}
+
+TEST(CharacterKit, BlastsFadeWithDistanceAndContactHurtsAtIntervals)
+{
+    Arena arena(R"(
+- {name: Bomb, position: [3.35, 1, 0], components: {Explosive: {damage: 60, radius: 6}}}
+- {name: Fire, active: false, components: {SphereCollider: {isTrigger: true}, ContactDamage: {damage: 5}}}
+)");
+    arena.At<Explosive>("/Bomb")->Activate();
+    arena.At<Explosive>("/Bomb")->Activate();
+    EXPECT_NEAR(arena.player->currentHealth, 70, 0.5);
+    EXPECT_FALSE(arena.player->CanAct());
+    arena.RunSeconds(3.1);
+    EXPECT_TRUE(arena.player->CanAct());
+    EXPECT_FALSE(FindByName("Bomb"));
+
+    arena.At("/Fire")->SetActive(true);
+    arena.RunSeconds(2.5);
+    EXPECT_NEAR(arena.player->currentHealth, 55, 0.5);
+}
+
+TEST(CharacterKit, AnAxisReadsAsTwoButtons)
+{
+    TestScene scene;
+    const GenericInput next{"X", "RightAnalogHorizontal", "X", true};
+    const GenericInput previous{"Z", "RightAnalogHorizontal", "Z", true, true};
+    Input::Feed(InputDevice::Joystick, "RightAnalogHorizontal", -1);
+    scene.RunFrames(1);
+    EXPECT_TRUE(previous.WasPressed());
+    EXPECT_FALSE(next.WasPressed());
+    scene.RunFrames(1);
+    EXPECT_FALSE(previous.WasPressed());
+}
+
+TEST(CharacterKit, TabsFollowTheirList)
+{
+    TestScene scene;
+    scene.Load(R"(
+- {name: Bar, components: {TabBar: {tabs: [/A, /B]}}}
+- {name: A, components: {Button: {}, TabButton: {window: Page}}, children: [{name: Page}]}
+- {name: B, components: {Button: {}, TabButton: {window: Page}}, children: [{name: Page}]}
+)");
+    scene.RunFrames(1);
+    EXPECT_FALSE(scene.At("/B/Page")->IsActive());
+
+    const auto bar = scene.At<TabBar>("/Bar");
+    bar->tabs.erase(bar->tabs.begin());
+    scene.At<Button>("/B")->Activate();
+    scene.At<Button>("/A")->Activate();
+    EXPECT_EQ(bar->selectedIndex, 0);
+    EXPECT_FALSE(scene.At("/A/Page")->IsActive());
+    EXPECT_TRUE(scene.At("/B/Page")->IsActive());
+}
+
+TEST(CharacterKit, CanvasFadesWhileTheGameIsPaused)
+{
+    TestScene scene;
+    const auto canvas = scene.Add<FadingCanvas>([](FadingCanvas& made) {
+        made.startsHidden = true;
+        made.fadeTime = made.holdTime = 1;
+    });
+    Time::SetScale(0);
+    canvas->FadeIn();
+    for (const float alpha : {0.5f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f}) {
+        scene.RunSeconds(0.5);
+        EXPECT_NEAR(canvas->Owner().Get<CanvasGroup>()->alpha, alpha, 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace Quorvath

@@ -21,6 +21,7 @@ StepTable AllSteps()
     StepTable steps;
     AddBasicSteps(steps);
     AddInputSteps(steps);
+    AddScreenSteps(steps);
     return steps;
 }
 

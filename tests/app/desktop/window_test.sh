@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual display, works it by keyboard and mouse, and watches the picture.
+#   window_test.sh QUORVATH
+set -euo pipefail
+game=$1
+content=$(dirname "$(readlink -f "$0")")/content
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    for _ in $(seq 300); do
+        "${@:2}" && return
+        sleep 0.1
+    done
+    fail "expected $1"
+}
+
+# refuses TEXT OPTION...
+refuses() {
+    local status=0 output
+    output=$("$game" --data "$work" "${@:2}" 2>&1) || status=$?
+    [[ $status -eq 1 && $output == *"$1"* ]] || fail "expected exit code 1 and '$1', found $status and '$output'"
+}
+
+# The screen's pixels, four bytes each, are the end of the display's file.
+width=1280 height=720
+middle_pixel() {
+    local file=$work/Xvfb_screen0
+    od -An -tx1 -N3 -j $(($(stat -c %s "$file") - (width * height / 2 - width / 2) * 4)) "$file" | tr -d ' '
+}
+is_red() { [ "$(middle_pixel)" = 0000ff ]; }
+is_black() { [ "$(middle_pixel)" = 000000 ]; }
+is_street() { ! is_red && ! is_black; }
+
+start() {
+    # With nothing on the list of sound drivers, there is no device.
+    ALSOFT_DRIVERS=none "$game" --content "$content" --data "$work" 2>"$work/log" &
+    player=$!
+    eventually "the street" is_street
+}
+
+quit_by() {
+    kill "-$1" $player
+    wait $player || fail "SIG$1 gave exit code $?: $(cat "$work/log")"
+    grep -q "no sound device" "$work/log" || fail "expected a warning about the sound"
+    ! grep "^error" "$work/log" || fail "expected no error in the log"
+    eventually "the window to close" is_black
+}
+
+refuses "no display" --content "$content"
+refuses "$work/nowhere" --content "$work/nowhere"
+
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$work" -noreset -nocursor 3>"$work/display" 2>/dev/null &
+eventually "a display" test -s "$work/display"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+start
+xdotool search --name Quorvath windowfocus --sync key Return
+eventually "Return to press the focused button" is_red
+xdotool mousemove 190 160 click 1
+eventually "a click to press the button under it" is_street
+quit_by TERM
+
+start
+quit_by INT

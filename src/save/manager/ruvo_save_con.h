@@ -1,0 +1,24 @@
+#pragma once
+
+#include "save/connector.h"
+#include "save/manager/ruvo_save.h"
+
+namespace Quorvath {
+
+/// Lets a scene or a template drive the save manager without a reference to it.
+class Ruvo_SaveCon : public Component {
+public:
+    void StartInit() { Forward(Ruvo_Save::instance, &Ruvo_Save::StartInit); }
+    void RuvoData_Load() { Forward(Ruvo_Save::instance, &Ruvo_Save::RuvoData_Load); }
+    void RuvoData_Save() { Forward(Ruvo_Save::instance, &Ruvo_Save::RuvoData_Save); }
+    void RuvoData_Update() { Forward(Ruvo_Save::instance, &Ruvo_Save::RuvoData_Update); }
+    void PlayerStats_DataCatch() { Forward(Ruvo_Save::instance, &Ruvo_Save::PlayerStats_DataCatch); }
+    void Light_Update() { Forward(Ruvo_Save::instance, &Ruvo_Save::Light_Update); }
+    void PlayerStats_Update() { Forward(Ruvo_Save::instance, &Ruvo_Save::PlayerStats_Update); }
+    void References_CatchAll() { Forward(Ruvo_Save::instance, &Ruvo_Save::References_CatchAll); }
+    void References_CatchPlayer() { Forward(Ruvo_Save::instance, &Ruvo_Save::References_CatchPlayer); }
+    void Reset_RuvoData() { Forward(Ruvo_Save::instance, &Ruvo_Save::Reset_RuvoData); }
+    void Reset_Inventory() { Forward(Ruvo_Save::instance, &Ruvo_Save::Reset_Inventory); }
+};
+
+}  // namespace Quorvath

@@ -1,0 +1,173 @@
+#include "save/manager/save_scene.h"
+#include "save/player/player_light.h"
+#include "save/player/player_stats.h"
+#include "save/records/string_obfuscator.h"
+#include "support/full_disk.h"
+
+namespace Quorvath {
+namespace {
+
+Ruvo_PlayerStats& Stats()
+{
+    return *Ruvo_PlayerStats::instance;
+}
+
+TEST(SaveManager, KeepsThePlayerAcrossLaunchesInBothForms)
+{
+    for (const bool isScrambled : {false, true}) {
+        const std::string settings = fmt::format("useStartLoad: true, secureSave: {}", isScrambled);
+        SaveScene scene;
+        scene.Launch(settings);
+        Stats().playerStats = {"Žofia", 4};
+        Stats().gameTime.seconds = 58.5f;
+        vPlayerLight::instance->PlayLight_SetCustom(2.5f);
+        scene.save->RuvoData_Update();
+        scene.RunSeconds(0.38);
+        EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 0);
+        scene.RunFrames(1);
+        EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+        EXPECT_EQ(scene.MainFile().starts_with("{\n"), !isScrambled);
+
+        scene.Launch(settings);
+        EXPECT_EQ(scene.CountLogged("Data Created"), 2);
+        EXPECT_EQ(scene.CountLogged("Data Found"), 2);
+        EXPECT_EQ(scene.save->ruvoData.ruvoVersion, "1.0");
+        EXPECT_EQ(Stats().playerStats.name, "Žofia");
+        EXPECT_EQ(Stats().gameTime.seconds, 58);
+        EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 2.5f);
+    }
+}
+
+TEST(SaveManager, LeavesAnUnreadableFileAloneUntilItIsReset)
+{
+    const std::string named = R"({"ruvoPlayerStatsData": {"playerStats": {"name": "Ada", "level": 2}})";
+    for (const std::string& bytes :
+         {std::string(), named, StringObfuscator::Convert(named + "}"), std::string("[]"),
+          named + R"(, "ruvoVersion": 3})", named + R"(, "ruvoPlayerData": {"lives": 4294967296}})"}) {
+        SaveScene scene;
+        ASSERT_TRUE(Files::SafeWrite(scene.MainPath(), bytes));
+        scene.Launch();
+        EXPECT_EQ(scene.TakeErrors(scene.MainPath()), 1);
+        EXPECT_EQ(Stats().playerStats.name, "Default");
+
+        scene.save->RuvoData_Save();
+        scene.save->RuvoData_Save();
+        EXPECT_EQ(scene.MainFile(), bytes);
+        EXPECT_EQ(scene.CountLogged("Ruvo Data was not saved"), 2);
+        EXPECT_EQ(scene.CountLogged("Integrations Data Saved"), 2);
+
+        scene.save->Reset_RuvoData();
+        scene.save->RuvoData_Save();
+        EXPECT_EQ(scene.CountLogged("Ruvo Data Not Found"), 1);
+        scene.save->RuvoData_Load();
+        scene.save->RuvoData_Save();
+        EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    }
+}
+
+TEST(SaveManager, WritesNothingBeforeItHasLoaded)
+{
+    SaveScene scene;
+    ASSERT_TRUE(Files::SafeWrite(scene.MainPath(), "{}"));
+    scene.Launch("useStartLoad: false");
+    scene.save->PlayerStats_NameSet("Ada");
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.MainFile(), "{}");
+}
+
+TEST(SaveManager, AFailedWriteIsAnErrorAndTheNextOneWorks)
+{
+    SaveScene scene;
+    ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/slot", "a file where the folder should be"));
+    scene.Launch();
+    EXPECT_EQ(scene.TakeErrors("Ruvo Data could not be written"), 1);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Created"), 0);
+    ASSERT_TRUE(Files::Delete(scene.DataFolder() + "/slot"));
+    scene.save->RuvoData_Save();
+
+    const std::string before = scene.MainFile();
+    scene.save->PlayerStats_NameSet("Ada");
+    {
+        const FullDisk fullDisk(before.size() / 2);
+        scene.save->RuvoData_Save();
+    }
+    EXPECT_EQ(scene.TakeErrors("Ruvo Data could not be written"), 1);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 0);
+    EXPECT_EQ(scene.MainFile(), before);
+
+    scene.save->RuvoData_Save();
+    EXPECT_NE(scene.MainFile().find("Ada"), std::string::npos);
+}
+
+TEST(SaveManager, APendingSaveIsWrittenWhenTheSceneOrTheGameEnds)
+{
+    for (const bool quits : {false, true}) {
+        SaveScene scene;
+        scene.Launch();
+        Stats().playerStats.level = 9;
+        scene.save->RuvoData_Update();
+        if (quits)
+            scene.Restart();
+        else
+            scene.Load("[]");
+        scene.Launch();
+        EXPECT_EQ(Stats().playerStats.level, 9);
+        EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    }
+}
+
+TEST(SaveFiles, ScrambleEachByteWithTheLeadingKey)
+{
+    EXPECT_EQ(StringObfuscator::Parse("\xfd\x78\x7a"), "{}");
+    for (int draw = 0; draw < 1000; ++draw) {
+        const std::string bytes = StringObfuscator::Convert("ж");
+        const int key = static_cast<unsigned char>(bytes[0]);
+        ASSERT_TRUE(key >= 127 && key <= 253) << key;
+        ASSERT_EQ(bytes.substr(1), std::string({static_cast<char>(key + 0xd0), static_cast<char>(key + 0xb6)}));
+    }
+}
+
+TEST(SaveFiles, KeepTheirKeysAndOrder)
+{
+    Ruvo_Data data;
+    data.ruvoAreaData.areas.emplace_back().location.emplace_back();
+    data.ruvoBossData.bosses.emplace_back();
+    data.ruvoItemPickupsData.areas.emplace_back()
+        .location.emplace_back()
+        .items.emplace_back()
+        .itemsHolders.emplace_back();
+    data.ruvoMessages.messagesOther.emplace_back();
+    data.ruvoWorldData.areas.emplace_back().location.push_back({"", {{}}, {{}}, {{}}, {{}}, {{}}});
+
+    std::string text = Reflect::ToJson(data);
+    std::erase_if(text, [](char letter) { return letter == ' ' || letter == '\n' || letter == '"'; });
+    EXPECT_EQ(
+        text,
+        "{ruvoVersion:,ruvoAreaData:{areas:[{name:,unlocked:false,location:[{name:,unlocked:false}]}]},"
+        "ruvoBossData:{bosses:[{identifier:,isDead:false,objectActive:false,dropItemActive:false}]},"
+        "ruvoItemPickupsData:{areas:[{name:,unlocked:false,location:[{name:,unlocked:false,items:[{name:,"
+        "unlocked:false,amount:0,curCollected:0,itemsHolders:[{collected:false}]}],curCollected:0}],"
+        "curCollected:0}],curCollected:0},ruvoMenuData:{restMenuItems:[],emotes:[]},"
+        "ruvoMessages:{messagesPlayer:[],messagesOther:[{message:,area:,userName:,position:{x:0.0,y:0.0,z:0.0},"
+        "rotation:{x:0.0,y:0.0,z:0.0,w:1.0},ratePos:0,rateNeg:0}]},"
+        "ruvoPlayerData:{curArea:0,curLocation:0,lives:-1,lightOn:false,lightIntensity:0.0,"
+        "lightColor:{r:1.0,g:1.0,b:1.0,a:1.0}},"
+        "ruvoPlayerStatsData:{gameTime:{hours:0,minutes:0,seconds:0},playerStats:{name:,level:0}},"
+        "ruvoSettings:{regular:{setDefaults:{setGameplay_Defs:{useDefaults:false,camXAxis:0,camYAxis:0,"
+        "cameraSpeed:0.0,contVibration:0.0,mouseSpeed:0.0},setSoundDisp_Defs:{useDefaults:false,music:0.0,"
+        "ambience:0.0,soundEffects:0.0,voices:0.0,blood:false,subtitles:false,hud:false},"
+        "setGraphics_Defs:{useDefaults:false,screenMode:0,resolution:0,quality:0}},"
+        "setCustom:{setGameplay:{camXAxis:0,camYAxis:0,cameraSpeed:0.0,contVibration:0.0,mouseSpeed:0.0},"
+        "setSoundDisp:{music:0.0,ambience:0.0,soundEffects:0.0,voices:0.0,blood:false,subtitles:false,hud:false},"
+        "setGraphics:{screenMode:0,resolution:0,quality:0}}},advanced:{setAdvDefaults:{settAdv_GraphicsDefs:{"
+        "useDefaults:false,antiAliasing:0,anisotropic:0,blendWeights:0,shadowCascades:0,textureQuality:0,vSync:0}},"
+        "setAdvCustom:{settAdv_Graphics:{antiAliasing:0,anisotropic:0,blendWeights:0,shadowCascades:0,"
+        "textureQuality:0,vSync:0}}}},"
+        "ruvoWorldData:{areas:[{name:,location:[{name:,chests:[{name:,isOpen:false,itemCollected:false}],"
+        "doors:[{name:,isOpen:false}],fakeWalls:[{name:,isActive:false}],fogWalls:[{name:,isActive:false}],"
+        "restAreas:[{name:,isActivated:false}]}]}]}}");
+}
+
+}  // namespace
+}  // namespace Quorvath

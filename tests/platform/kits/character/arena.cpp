@@ -25,6 +25,7 @@ items:
   layer: Player
   components:
     CharacterBody: {height: 1.8, radius: 0.35, center: [0, 0.9, 0]}
+    RigidBody: {isKinematic: true}
     PlayerController: {}
     ShooterInput: {}
     PlayerActions: {}

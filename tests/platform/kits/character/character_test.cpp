@@ -9,6 +9,8 @@
 #include "platform/kits/character/player/combat_input.h"
 #include "platform/kits/character/ui/fading_canvas.h"
 #include "platform/kits/character/ui/tab_bar.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -106,6 +108,10 @@ TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
     EXPECT_EQ(stateAfter(0.2), "Run");
     arena.player->SetDead(true);
     EXPECT_EQ(stateAfter(2), "Dead");
+    arena.player->Owner().SetActive(false);
+    arena.player->Owner().SetActive(true);
+    EXPECT_EQ(stateAfter(1), "Dead");
+    EXPECT_LT(arena.At("/Player/Figure")->Up().y, 0.01) << "still lies down after being hidden";
     arena.player->ResetHealth();
     EXPECT_EQ(stateAfter(0.1), "Run");
 }
@@ -115,6 +121,10 @@ TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEn
     Arena arena(R"(
 - {name: Door, position: [0, 1, 9], components: {SphereCollider: {isTrigger: true}, ActionTrigger: {endsManually: true}}}
 )");
+    Object::Create("Sensor", arena.player->Owner())->Add<SphereCollider>([](SphereCollider& sensor) {
+        sensor.isTrigger = true;
+        sensor.radius = 12;
+    });
     const auto door = arena.At<ActionTrigger>("/Door");
     std::string story;
     door->onPlayerEnter.Add([&] { story += "in "; });
@@ -185,6 +195,22 @@ TEST(CharacterKit, BlastsFadeWithDistanceAndContactHurtsAtIntervals)
     arena.At("/Fire")->SetActive(true);
     arena.RunSeconds(2.5);
     EXPECT_NEAR(arena.player->currentHealth, 55, 0.5);
+}
+
+TEST(CharacterKit, AMovingBodyHurtsWhomItHitsAndNotWhomItsSensorSees)
+{
+    Arena arena(R"(
+- name: Car
+  layer: Vehicle
+  position: [0, 0.6, 8]
+  components: {BoxCollider: {}, RigidBody: {useGravity: false}, ContactDamage: {damage: 40, knocksDown: true}}
+  children: [{name: Sensor, components: {SphereCollider: {isTrigger: true, radius: 10}}}]
+)");
+    EXPECT_EQ(arena.player->currentHealth, 100);
+    arena.At<RigidBody>("/Car")->SetVelocity({0, 0, -10});
+    arena.RunSeconds(1);
+    EXPECT_EQ(arena.player->currentHealth, 60);
+    EXPECT_FALSE(arena.player->CanAct());
 }
 
 TEST(CharacterKit, AnAxisReadsAsTwoButtons)

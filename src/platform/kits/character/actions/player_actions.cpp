@@ -36,6 +36,10 @@ void PlayerActions::Touch(Collider& other)
     const Ref<ActionTrigger> trigger = other.Owner().Get<ActionTrigger>();
     if (!trigger)
         return;
+    // With a rigid body the player also hears of what its sensors touch, which may be well out of reach.
+    if (const Ref<Collider> body = Owner().Get<Collider>();
+        body && !body->WorldBounds().Intersects(other.WorldBounds()))
+        return;
     if (const int place = PlaceOf(trigger); place >= 0) {
         At(near_, place).lastStep = step_;
         return;

@@ -17,6 +17,7 @@ public:
     /// Fires with the object that was hurt.
     Callbacks<Ref<Object>> onHit;
 
+    void OnPhysicsStep() override;
     void OnTriggerStay(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -29,6 +30,7 @@ private:
     void Touch(Object& touched);
 
     std::vector<Victim> victims_;
+    std::vector<Ref<Collider>> near_;
 };
 
 }  // namespace Quorvath

@@ -11,7 +11,7 @@ using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorControl
 using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
 using PhysicsTypes =
     Reflect::Types<class Collider, class BoxCollider, class SphereCollider, class CapsuleCollider,
-                   class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody>;
+                   class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody, class Wheels>;
 using TerrainTypes = Reflect::Types<class Terrain, class TerrainData>;
 using NavigationTypes = Reflect::Types<class NavSurface, class OffMeshLink, class NavAgent>;
 using CharacterKitTypes =
@@ -23,6 +23,9 @@ using CharacterKitTypes =
                    class ItemCollection, class ActionTrigger, class PlayerActions, class AiController, class CombatAi,
                    class MeleeAi, class ShooterAi, class AiStateMachine, class PatrolRoute, class TabButton,
                    class TabBar, class FadingCanvas, class PlayerHud>;
+using CarKitTypes =
+    Reflect::Types<class CarController, class CarDamage, class CarSeat, class CarDriver, class CarCamera,
+                   class CarSceneManager, class TrafficLane, class TrafficCar, class PursuitDriver>;
 using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue>;
 using UiTypes =
     Reflect::Types<class Canvas, class CanvasGroup, class RectTransform, class VerticalList, class HorizontalList,
@@ -44,6 +47,7 @@ void RegisterPlatformTypes()
     TerrainTypes::Register();
     NavigationTypes::Register();
     CharacterKitTypes::Register();
+    CarKitTypes::Register();
     ValueKitTypes::Register();
     SmallKitTypes::Register();
 }

@@ -158,12 +158,18 @@ SimulatedBody* RigidBody::Accepting(Vec3 input) const
 {
     if (!IsFinite(input))
         throw GameError(fmt::format("the force or velocity given to {} is not finite", Owner().Path()));
-    if (!simulated_)
-        return nullptr;
-    PhysicsWorld::Get().CatchUp();
-    simulated_->CatchUp();
-    if (input != Vec3())
-        simulated_->Wake();
+    SimulatedBody* body = Current();
+    if (body && input != Vec3())
+        body->Wake();
+    return body;
+}
+
+SimulatedBody* RigidBody::Current() const
+{
+    if (simulated_) {
+        PhysicsWorld::Get().CatchUp();
+        simulated_->CatchUp();
+    }
     return simulated_.get();
 }
 

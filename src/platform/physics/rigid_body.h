@@ -62,6 +62,8 @@ public:
 
     /// For the physics service: null unless it is running and not kinematic.
     SimulatedBody* Simulated() const { return simulated_.get(); }
+    /// As Simulated, once it has taken over every change to the scene.
+    SimulatedBody* Current() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,7 +71,7 @@ public:
 
 private:
     void Reconsider();
-    /// The simulated body, up to date, if there is one. Throws when `input` is not finite.
+    /// As Current, and woken for `input`. Throws when that is not finite.
     SimulatedBody* Accepting(Vec3 input) const;
 
     std::unique_ptr<SimulatedBody> simulated_;

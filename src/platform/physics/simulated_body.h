@@ -27,6 +27,8 @@ public:
     /// Takes over what has been done to the object, its colliders and the settings.
     void CatchUp();
 
+    /// Tells it from an earlier one of the same rigid body.
+    std::uint32_t Serial() const { return serial_; }
     btRigidBody& Bullet() { return body_; }
     bool IsAwake() const { return body_.isActive(); }
     void Wake() { body_.activate(); }
@@ -55,6 +57,9 @@ private:
     void StopAtThinWalls(const ColliderIndex& colliders);
     Pose SimulatedPose() const;
 
+    static inline std::uint32_t lastSerial_ = 0;
+
+    std::uint32_t serial_ = ++lastSerial_;
     RigidBody& owner_;
     Dynamics& dynamics_;
     std::vector<Part> parts_;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Quorvath {
+
+class Camera;
+
+/// The camera behind the player's car. Its object is active only while the player drives.
+class CarCamera : public Component {
+public:
+    /// What it renders with; found on its object or below when left empty.
+    Ref<Camera> actualCamera;
+    Ref<Object> target;
+    float distance = 7;
+    float height = 3;
+    /// Of the point that it looks at, above the car's wheels.
+    float lookHeight = 1.5f;
+    /// How quickly it swings in behind a turn.
+    float turnSmoothing = 4;
+    /// What it keeps out of.
+    LayerMask obstacles = LayerMask::Of(Layers::Default);
+
+    /// Takes up a car, from behind and at once.
+    void Follow(Ref<Object> car);
+    /// Finds `actualCamera` without waiting for the object to be active.
+    void FindCamera();
+
+    void OnLateFrame() override;
+
+private:
+    float yaw_ = 0;
+    /// The share of the full distance that walls leave it.
+    float reach_ = 1;
+};
+
+}  // namespace Quorvath

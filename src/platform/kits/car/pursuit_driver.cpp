@@ -118,7 +118,8 @@ float PursuitDriver::OpenHeading(const Object& quarry) const
     const float side = std::copysign(1.0f, DeltaAngle(Yaw(way), Yaw(car.Forward())));
     for (const float detour : Detours) {
         const Vec3 direction = Euler(0, side * detour, 0) * way;
-        const auto hit = Physics::SphereCast(car.Position() + Roof, Girth, direction, look, {CarKit::Solids, Triggers::Ignore, &car});
+        const auto hit = Physics::SphereCast(car.Position() + Roof, Girth, direction, look,
+                                             {CarKit::Solids, Triggers::Ignore, &car});
         if (!hit || Distance(hit->point, quarry.Position()) < QuarrySize)
             return Yaw(direction);
     }

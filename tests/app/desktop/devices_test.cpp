@@ -46,7 +46,7 @@ TEST(Devices, APadTakesOverBeyondItsDeadZoneAndLetsGoWhenUnplugged)
     EXPECT_EQ(Input::Axis("Vertical"), 0);
 }
 
-TEST(Devices, FingersCountFromTheBottomLeft)
+TEST(TouchScreen, FingersCountFromTheBottomLeft)
 {
     TestScene scene;
     const Window window(Window::Place::OffScreen, Resolution());

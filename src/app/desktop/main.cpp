@@ -7,12 +7,14 @@
 #include "app/desktop/host.h"
 #include "app/desktop/system.h"
 
-int main(int argc, char** argv)
+namespace Quorvath::Desktop {
+namespace {
+
+int Run(int argc, char** argv)
 {
-    using namespace Quorvath::Desktop;
     constexpr int BadOptions = 2;
 
-    HostOptions options{Quorvath::FindContentFolder(), UserDataFolder(), std::random_device()()};
+    HostOptions options{FindContentFolder(), UserDataFolder(), std::random_device()()};
     const std::map<std::string, NetworkMode> networkModes = {
         {"system", NetworkMode::System}, {"online", NetworkMode::Online}, {"offline", NetworkMode::Offline}};
     std::string network = "system";
@@ -28,11 +30,21 @@ int main(int argc, char** argv)
         ->capture_default_str();
     try {
         app.parse(argc, argv);
-        options.network = networkModes.at(network);
-        Play(options);
-        return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : BadOptions;
+    }
+    options.network = networkModes.at(network);
+    Play(options);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace Quorvath::Desktop
+
+int main(int argc, char** argv)
+{
+    try {
+        return Quorvath::Desktop::Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -1,5 +1,8 @@
 #include "platform/animation/rig.h"
 
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/scene/component.h"
 #include "platform/scene/descendants.h"
 
@@ -36,7 +39,7 @@ Vec4 Unpack(const Reflect::Type& type, const void* address)
     else if (type.kind == Reflect::Kind::Integer)
         value.x = static_cast<float>(*static_cast<const int*>(address));
     else
-        std::memcpy(static_cast<void*>(&value), address, type.size);
+        std::memcpy(glm::value_ptr(value), address, type.size);
     return value;
 }
 
@@ -47,7 +50,7 @@ void Pack(const Reflect::Type& type, void* address, Vec4 value)
     else if (type.kind == Reflect::Kind::Integer)
         *static_cast<int*>(address) = RoundToInt(value.x);
     else
-        std::memcpy(address, &value, type.size);
+        std::memcpy(address, glm::value_ptr(value), type.size);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ std::vector<Vec3> RingOf(const MeshPart& part, const Section& section)
         }
     }
     std::vector<Vec3> ring;
+    ring.reserve(outline.size());
     for (const Vec2& corner : outline)
         ring.emplace_back(corner.x * section.size.x / 2, section.height, corner.y * section.size.y / 2 + section.shift);
     return ring;

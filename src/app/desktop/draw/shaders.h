@@ -19,7 +19,7 @@ struct SurfaceStyle {
     int lamps = 0;
     int cascades = 0;
 
-    auto operator<=>(const SurfaceStyle&) const = default;
+    auto operator<=>(const SurfaceStyle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The shaders of the world. Each kind of surface is compiled when it is first used.

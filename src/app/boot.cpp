@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "menus/types.h"
 #include "platform/types.h"
 #include "save/types.h"
+#include "world/types.h"
 
 namespace Quorvath {
 
@@ -11,6 +13,8 @@ void RegisterAllTypes()
 {
     RegisterPlatformTypes();
     RegisterSaveTypes();
+    RegisterWorldTypes();
+    RegisterMenuTypes();
 }
 
 std::string FindContentFolder()

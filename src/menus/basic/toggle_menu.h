@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/basic/window_face.h"
 #include "save/windows/toggle_window.h"
+#include "save/windows/window_face.h"
 
 namespace Quorvath {
 

@@ -1,6 +1,5 @@
 #include "menus/emotes/easy_emotes.h"
 
-#include "menus/basic/player_animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/after.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "save/connector.h"
 #include "save/cues.h"
+#include "save/player/player_animator.h"
 
 namespace Quorvath {
 

@@ -1,9 +1,9 @@
-#include "menus/basic/player_animator.h"
 #include "menus/messages/message_menu.h"
 #include "platform/kits/character/ui/tab_bar.h"
 #include "platform/ui/button.h"
 #include "save/connector.h"
 #include "save/cues.h"
+#include "save/player/player_animator.h"
 
 namespace Quorvath {
 namespace {

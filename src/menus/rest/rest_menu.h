@@ -1,10 +1,10 @@
 #pragma once
 
-#include "menus/basic/window_face.h"
 #include "save/connector.h"
 #include "save/player/easy_lock.h"
 #include "save/player/holders.h"
 #include "save/windows/menu_window.h"
+#include "save/windows/window_face.h"
 
 namespace Quorvath {
 

@@ -40,8 +40,11 @@ void Ruvo_Save::RuvoData_Load()
     if (!SaveFile::Exists(file)) {
         CreateMainRecord();
         mainFile_.Create(file, Reflect::ToJson(ruvoData));
+        PlacePlayer();
     } else if (mainFile_.Load(file, ruvoData)) {
         RestoreComponents();
+        PlacePlayer();
+        HoldLightForTravel();
     }
 }
 
@@ -77,6 +80,7 @@ Routine Ruvo_Save::DataUpdate_Buff()
     GatherLiveState();
     co_await Seconds(SettleTime);
     --pendingSaves_;
+    GatherPlace();
     RuvoData_Save();
 }
 
@@ -86,6 +90,7 @@ void Ruvo_Save::FinishPendingSave()
         return;
     StopRoutine("DataUpdate_Buff");
     GatherLiveState();
+    GatherPlace();
     RuvoData_Save();
 }
 

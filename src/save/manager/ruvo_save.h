@@ -7,8 +7,17 @@
 
 namespace Quorvath {
 
+class EasyEmotes;
+class ItemPickups_Manager;
+class MessageMenu;
 class Ruvo_PlayerStats;
+class SettingsMenu;
+class vBossHealth;
+class vEasyTravel;
+class vLives;
 class vPlayerLight;
+class vRestMenu;
+class vWorldCont;
 
 /// The save manager: keeps the saved state in memory, mirrors it to two files, and moves it to and from the live
 /// components, every one of which is optional.
@@ -33,7 +42,17 @@ public:
 
     static inline Ref<Ruvo_Save> instance;
 
+    Ref<vBossHealth> bossHealth;
+    Ref<vEasyTravel> easyTravel;
+    Ref<EasyEmotes> easyEmotes;
+    Ref<ItemPickups_Manager> itemPickupMan;
+    /// These two edit their records in place.
+    Ref<MessageMenu> messageMenu;
+    Ref<SettingsMenu> settingsMenu;
+    Ref<vRestMenu> restMenu;
     Ref<Ruvo_PlayerStats> playerStats;
+    Ref<vWorldCont> worldCont;
+    Ref<vLives> lives;
     Ref<vPlayerLight> playLight;
 
     bool useDebug = false;
@@ -73,10 +92,24 @@ public:
     /// Gathers the live state and writes it, a moment later.
     void RuvoData_Update();
 
+    void Bosses_Update();
+    void ItemPickups_Update();
     void Light_Update();
+    void Lives_Update();
     void PlayerStats_Update();
+    void Menus_Update();
+    void WorldCont_Update();
+    /// Takes the player to the saved place, or further back while its rest area has not been activated.
+    void StartTravel();
+    Routine StartTravel_Buff(float buff);
 
+    void Bosses_DataCatch();
+    void ItemPickups_DataCatch();
     void PlayerStats_DataCatch();
+    void Menus_DataCatch();
+    void WorldCont_DataCatch();
+    /// Keeps the saved count when the player has no life left.
+    void Lives_Catch();
     void PlayerStats_NameSet(const std::string& name);
     void PlayerStats_NameClear();
 
@@ -95,9 +128,24 @@ private:
     void CreateMainRecord();
     void GatherLiveState();
 
-    void RestoreOrCatchPlayerStats();
+    void GatherBosses();
+    void GatherMenus();
+    void GatherItemPickups();
+    void GatherLives();
     void GatherLight();
     void GatherPlayerStats();
+    void GatherWorld();
+    void GatherPlace();
+
+    void PlacePlayer();
+    /// Gives fast travel the saved place, and says whether it has one of those numbers.
+    bool HandOverPlace();
+    void StepBackFromUnlitRestAreas(int area, int location);
+    /// Keeps the restored light from fading in before the player has arrived.
+    void HoldLightForTravel();
+    Routine EasyTravel_Reset(int location);
+    /// Sets fast travel's switches, and returns what they were.
+    TravelBools SwapTravelSwitches(TravelBools switches);
 
     SaveFile::Settings FileSettings(const std::string& name) const;
     std::string Version() const { return ruvoVersion ? ruvoVersion->version : ""; }

@@ -5,7 +5,9 @@
 namespace Quorvath {
 
 REFLECT(Ruvo_SaveCon,
-        OPERATIONS(StartInit, RuvoData_Load, RuvoData_Save, RuvoData_Update, PlayerStats_DataCatch, Light_Update,
-                   PlayerStats_Update, References_CatchAll, References_CatchPlayer, Reset_RuvoData, Reset_Inventory));
+        OPERATIONS(StartInit, RuvoData_Load, RuvoData_Save, RuvoData_Update, Bosses_DataCatch, ItemPickups_DataCatch,
+                   Lives_Catch, Menus_DataCatch, PlayerStats_DataCatch, WorldCont_DataCatch, Bosses_Update,
+                   ItemPickups_Update, Light_Update, Menus_Update, PlayerStats_Update, WorldCont_Update,
+                   References_CatchAll, References_CatchPlayer, Reset_RuvoData, Reset_Inventory));
 
 }  // namespace Quorvath

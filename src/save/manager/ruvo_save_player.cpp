@@ -32,15 +32,6 @@ void Ruvo_Save::GatherLight()
         saved.lightOn = playLight->playLight->IsEnabled();
 }
 
-void Ruvo_Save::RestoreOrCatchPlayerStats()
-{
-    const auto& saved = ruvoData.ruvoPlayerStatsData.playerStats;
-    if (saved && (saved->level >= 1 || !saved->name.empty()))
-        PlayerStats_Update();
-    else
-        PlayerStats_DataCatch();
-}
-
 void Ruvo_Save::PlayerStats_Update()
 {
     if (!playerStats)

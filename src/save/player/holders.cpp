@@ -37,11 +37,6 @@ void Ruvo_Holders::OnCreate()
         instance = this;
 }
 
-void Ruvo_Holders::HUD_State(bool state)
-{
-    HUD_StateNoCheck(state);
-}
-
 void Ruvo_Holders::HUD_StateNoCheck(bool state)
 {
     ShowIfSet(hud, state);

@@ -17,7 +17,7 @@ constexpr float ArrivalDistance = 0.5f;
 REFLECT_ENUM(PatrolStyle, Idle, Wander);
 REFLECT(AiController, BASE(Character),
         FIELDS(walkSpeed, runSpeed, turnSpeed, patrolRoute, patrolStyle, homePosition, startRotation, currentTarget,
-               passiveToDamage, removeComponentsAfterDeath),
+               passiveToDamage, removeComponentsAfterDeath, onStruck),
         OPERATIONS(SetCurrentTarget, RemoveCurrentTarget, ReturnHome, DisableController, EnableController,
                    IsControllerEnabled, MoveTo, Stop, IsMoving));
 
@@ -25,6 +25,7 @@ void AiController::OnCreate()
 {
     Character::OnCreate();
     agent_ = Owner().Get<NavAgent>();
+    onReceiveDamage.Add(this, [this](const Damage& damage) { onStruck(this, damage); });
 }
 
 void AiController::OnEnable()

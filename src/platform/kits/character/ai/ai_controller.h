@@ -32,6 +32,9 @@ public:
     /// The dead body loses its agent and colliders for good. Otherwise they are only disabled until it revives.
     bool removeComponentsAfterDeath = false;
 
+    /// After each hit that it takes, with itself as the first argument.
+    Callbacks<Ref<AiController>, Damage> onStruck;
+
     void SetCurrentTarget(Ref<Object> target) { currentTarget = target; }
     void RemoveCurrentTarget() { currentTarget = {}; }
 

@@ -25,7 +25,7 @@ void AiController::OnCreate()
 {
     Character::OnCreate();
     agent_ = Owner().Get<NavAgent>();
-    onReceiveDamage.Add(this, [this](const Damage& damage) { onStruck(this, damage); });
+    onReceiveDamage.Add(this, [this](const Damage& damage) { onStruck.Fire(this, damage); });
 }
 
 void AiController::OnEnable()

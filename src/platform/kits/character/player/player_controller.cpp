@@ -1,5 +1,6 @@
 #include "platform/kits/character/player/player_controller.h"
 
+#include "platform/animation/animator.h"
 #include "platform/physics/character_body.h"
 #include "platform/reflect/reflect.h"
 
@@ -7,6 +8,7 @@ namespace Quorvath {
 
 namespace {
 
+constexpr std::string_view AimingParameter = "isAiming";
 constexpr float TerminalSpeed = 55;
 /// The share of its acceleration that it has in the air.
 constexpr float AirControl = 0.3f;
@@ -86,6 +88,8 @@ void PlayerController::OnFrame()
     Turn();
     Move();
     ShowGait(Gait());
+    if (animator)
+        animator->SetBool(AimingParameter, isAiming);
     direction_ = facing_ = {};
 }
 

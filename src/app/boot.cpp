@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "enemy_spawner/types.h"
+#include "game/layers.h"
 #include "menus/types.h"
 #include "platform/types.h"
 #include "save/types.h"
@@ -15,6 +17,7 @@ void RegisterAllTypes()
     RegisterSaveTypes();
     RegisterWorldTypes();
     RegisterMenuTypes();
+    RegisterEnemySpawnerTypes();
 }
 
 std::string FindContentFolder()
@@ -37,7 +40,7 @@ std::unique_ptr<Engine> Boot(std::string contentFolder, std::string dataFolder, 
         .dataFolder = std::move(dataFolder),
         .seed = seed,
         .scenes = {"MyMenu", "MyMainScene"},
-        .layers = {},
+        .layers = {std::begin(Layer::Names), std::end(Layer::Names)},
     });
 }
 

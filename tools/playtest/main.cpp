@@ -25,16 +25,14 @@ StepTable AllSteps()
     return steps;
 }
 
-std::vector<PlannedStep> Plan(const Node& script)
+/// A list among the steps is a group of them, which an alias can repeat.
+void AddToPlan(const Node& lines, const StepTable& known, std::vector<PlannedStep>& plan)
 {
-    script.AllowKeys({"scene", "objects", "assets", "seed", "steps"});
-    const Node* lines = script.Find("steps");
-    if (!lines)
-        script.Fail("a script needs a list 'steps'");
-
-    const StepTable known = AllSteps();
-    std::vector<PlannedStep> plan;
-    for (const Node& line : lines->Sequence()) {
+    for (const Node& line : lines.Sequence()) {
+        if (line.IsSequence()) {
+            AddToPlan(line, known, plan);
+            continue;
+        }
         if (!line.IsMap() || line.items.size() != 1)
             line.FailExpecting("one step, as 'name: value'");
         const Node& value = line.items.front();
@@ -45,6 +43,17 @@ std::vector<PlannedStep> Plan(const Node& script)
             step->second.check(value);
         plan.push_back({step->second, &value});
     }
+}
+
+std::vector<PlannedStep> Plan(const Node& script)
+{
+    script.AllowKeys({"scene", "objects", "assets", "seed", "steps"});
+    const Node* lines = script.Find("steps");
+    if (!lines)
+        script.Fail("a script needs a list 'steps'");
+
+    std::vector<PlannedStep> plan;
+    AddToPlan(*lines, AllSteps(), plan);
     return plan;
 }
 

@@ -78,11 +78,12 @@ void ConnectToSystem(NetworkMode mode)
         network.SetReachable(mode == NetworkMode::Online);
 }
 
+/// The settings menu starts on the best that the device offers, which must still be playable without a graphics card.
 void SuitQualityToMachine()
 {
-    constexpr unsigned ThreadsForShadows = 8;
+    constexpr unsigned ThreadsForMedium = 16;
     if (Gl::IsSoftware())
-        Quality::Get().SetLevel(std::thread::hardware_concurrency() >= ThreadsForShadows ? 1 : 0);
+        Quality::Get().LimitTo(std::thread::hardware_concurrency() >= ThreadsForMedium ? 2 : 1, {1280, 720});
 }
 
 /// Returns false once the player has closed the window.

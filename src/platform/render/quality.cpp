@@ -17,21 +17,39 @@ constexpr int FirstLevel = 3;
 
 }  // namespace
 
-Quality::Quality()
+Quality::Quality() : highestLevel_(static_cast<int>(AllLevels.size()) - 1)
 {
     SetLevel(FirstLevel);
 }
 
 std::span<const QualityLevel> Quality::Levels()
 {
-    return AllLevels;
+    return std::span(AllLevels).first(static_cast<std::size_t>(Get().highestLevel_) + 1);
+}
+
+const QualityLevel& Quality::Current() const
+{
+    return AllLevels[static_cast<std::size_t>(level_)];
 }
 
 void Quality::SetLevel(int level)
 {
-    level_ = std::clamp(level, 0, static_cast<int>(AllLevels.size()) - 1);
+    level_ = std::clamp(level, 0, highestLevel_);
     antiAliasing = Current().antiAliasing;
     shadowCascades = Current().shadowCascades;
+}
+
+void Quality::LimitTo(int highestLevel, Vec2 largestPicture)
+{
+    highestLevel_ = std::clamp(highestLevel, 0, highestLevel_);
+    mostPixels_ = largestPicture.x * largestPicture.y;
+    SetLevel(level_);
+}
+
+Vec2 Quality::PictureSize(Vec2 screen) const
+{
+    const float fit = std::min(std::sqrt(mostPixels_ / (screen.x * screen.y)), 1.0f);
+    return glm::max(screen * fit * Current().renderScale, 1.0f);
 }
 
 }  // namespace Quorvath

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "platform/scene/engine.h"
 
 namespace Quorvath {
@@ -29,13 +31,18 @@ public:
     Quality();
 
     static Quality& Get() { return Engine::Get<Quality>(); }
-    /// From the lowest to the highest.
+    /// Those that the device offers, from the lowest to the highest.
     static std::span<const QualityLevel> Levels();
 
     int Level() const { return level_; }
-    const QualityLevel& Current() const { return Levels()[static_cast<std::size_t>(level_)]; }
+    const QualityLevel& Current() const;
     /// Takes the nearest level that there is, with its anti-aliasing and shadow cascades.
     void SetLevel(int level);
+
+    /// For a slow device: offers no level above that one, and draws the 3D picture with at most that many pixels.
+    void LimitTo(int highestLevel, Vec2 largestPicture);
+    /// The size of the 3D picture on a screen of that size.
+    Vec2 PictureSize(Vec2 screen) const;
 
     /// Samples a pixel; 0 for none.
     int antiAliasing = 0;
@@ -47,6 +54,8 @@ public:
 
 private:
     int level_ = 0;
+    int highestLevel_;
+    float mostPixels_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace Quorvath

@@ -43,7 +43,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 screenSize)
         PaintShadows(sight, view, style.cascades);
     }
 
-    backdrop_.Begin(glm::max(Vec2(screenSize) * level.renderScale, 1.0f), quality.antiAliasing);
+    backdrop_.Begin(quality.PictureSize(screenSize), quality.antiAliasing);
     Publish(view);
     PaintSolids(sight, style);
     PaintSky();

@@ -4,6 +4,7 @@
 
 #include "platform/content/library.h"
 #include "platform/content/reader.h"
+#include "platform/scene/descendants.h"
 #include "platform/scene/stage.h"
 
 namespace Quorvath::Content {
@@ -11,6 +12,14 @@ namespace {
 
 /// Templates of templates multiply; past this the content is surely wrong.
 constexpr int MostObjects = 200'000;
+
+Object& Overridden(const Node& name, Object& ancestor)
+{
+    Object* found = FindDescendant(ancestor, name.Text());
+    if (!found)
+        name.Fail(fmt::format("there is no object '{}' below this one to override", name.Text()));
+    return *found;
+}
 
 void ApplyPose(const Node& node, Object& object)
 {
@@ -63,7 +72,7 @@ void TreeBuilder::Apply(const Node& node, Object& object)
     if (!node.IsMap())
         node.FailExpecting("an object");
     node.AllowKeys(
-        {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+        {"template", "override", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
     if (++objectCount_ > MostObjects)
         node.Fail("too many objects");
 
@@ -122,6 +131,10 @@ void TreeBuilder::ApplyChildren(const Node& children, Object& object)
     // A child named like one that the template brought overrides it.
     const std::size_t inheritedCount = object.Children().size();
     for (const Node& node : children.Sequence()) {
+        if (const Node* below = node.IsMap() ? node.Find("override") : nullptr) {
+            Apply(node, Overridden(*below, object));
+            continue;
+        }
         const Node* name = node.IsMap() && !node.Find("template") ? node.Find("name") : nullptr;
         Object* inherited = name ? FirstNamed(object.Children().first(inheritedCount), name->Text()) : nullptr;
         Apply(node, inherited ? *inherited : Stage::Current().NewObject(&object));

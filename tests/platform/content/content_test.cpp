@@ -13,7 +13,7 @@ layer: Enemy
 position: [1, 0, 0]
 components:
   BusyProbe: {count: 1, auto: 0.5, mood: Angry, tint: "#ff000080", spare: {object: Part}, rows: [{}, {}]}
-children: [{name: Part, tag: Mark}]
+children: [{name: Part, tag: Mark, children: [{name: Tip}]}]
 )");
     scene.Load(R"(
 - template: templates/base
@@ -24,12 +24,13 @@ children: [{name: Part, tag: Mark}]
       spare: {number: 3}
       rows: [{object: ../Other}]
       asset: {type: IntValue, value: 9}
-  children: [{name: Part, active: false}, {name: Extra}]
+  children: [{name: Part, active: false}, {name: Extra}, {override: Tip, tag: Deep}]
 - name: Other
 )");
     const auto probe = scene.At<Probe>("/base");
     EXPECT_EQ(probe->Owner().Layer(), Layers::Enemy);
     EXPECT_EQ(probe->Owner().ChildCount(), 2);
+    EXPECT_TRUE(scene.At("/base/Part/Tip")->HasTag("Deep"));
     EXPECT_EQ(probe->count, 2);
     EXPECT_EQ(probe->auto_, 0.5f);
     EXPECT_EQ(probe->mood, Probe::Mood::Angry);
@@ -70,6 +71,7 @@ TEST(Content, AMistakeStopsTheLoadWithItsPlaceAndCause)
         {"components: {Probe: {onCount: [[., Probe.Jump]]}}", "test:3: Probe has no operation 'Jump'"},
         {"components: {Probe: {onCount: [[., Probe.Point]]}}", "test:3: Probe.Point takes 1 argument(s), not 0"},
         {"components: {Probe: {onCount: [[/B, Probe.Tick]]}}", "test:3: '/B' has no Probe"},
+        {"children: [{override: Tip}]", "test:3: there is no object 'Tip' below this one to override"},
         {"template: loop", "loop:2: the template 'loop' contains itself"},
     };
     ProbeScene scene;

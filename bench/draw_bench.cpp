@@ -1,7 +1,13 @@
+#include <array>
+#include <span>
+
 #include "app/desktop/offscreen.h"
 #include "bench_game.h"
 #include "platform/content/library.h"
+#include "platform/content/scenes.h"
+#include "platform/kits/character/player/player_controller.h"
 #include "platform/render/quality.h"
+#include "platform/scene/find.h"
 
 namespace Quorvath {
 namespace {
@@ -50,6 +56,33 @@ objects:
     MeasureDrawing(state, game);
 }
 
+/// Stands copies of some templates in ranks ahead of a point.
+void Muster(std::span<const char* const> kinds, int count, int abreast, Vec3 first, Vec3 spacing)
+{
+    for (int index = 0; index < count; ++index) {
+        Instantiate(LoadAsset<Object>(At(kinds, index % Count(kinds))),
+                    first + Vec3(index % abreast, 0, index / abreast) * spacing, {});
+    }
+}
+
+/// The player's view up the main street, with 50 people and 15 cars in it.
+void DrawCity(benchmark::State& state)
+{
+    constexpr std::array People{"templates/people/civilian", "templates/people/shopper", "templates/people/clerk",
+                                "templates/people/tourist", "templates/animals/dog"};
+    constexpr std::array Cars{"templates/vehicles/traffic_saloon", "templates/vehicles/traffic_taxi",
+                              "templates/vehicles/traffic_van"};
+
+    BenchGame game(state);
+    Scenes::Get().LoadNow("MyMainScene");
+    Find<PlayerController>()->Owner().SetPosition({-8, 0, -14});
+    Muster(People, 50, 2, {-8, 0, -6}, {16, 0, 3});
+    Muster(Cars, 15, 2, {-2, 0, 10}, {4, 0, 12});
+    game.RunSeconds(1);
+    MeasureDrawing(state, game);
+}
+
+BENCHMARK(DrawCity)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawBlocks)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,8 +71,8 @@ void TreeBuilder::Apply(const Node& node, Object& object)
 {
     if (!node.IsMap())
         node.FailExpecting("an object");
-    node.AllowKeys(
-        {"template", "override", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    node.AllowKeys({"template", "override", "name", "tag", "layer", "active", "position", "rotation", "scale",
+                    "components", "children"});
     if (++objectCount_ > MostObjects)
         node.Fail("too many objects");
 
@@ -101,7 +101,9 @@ void TreeBuilder::ApplyTemplate(const Node& path, Object& object)
     if (Library::HoldsAsset(document))
         path.Fail(fmt::format("'{}' is an asset, not a template", path.text));
 
-    object.SetName(Library::NameOf(path.text));
+    // Of templates that build on each other, the outermost lends its file's name.
+    if (object.Name() == Unnamed)
+        object.SetName(Library::NameOf(path.text));
     openTemplates_.push_back(&document);
     Apply(document, object);
     openTemplates_.pop_back();

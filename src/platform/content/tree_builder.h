@@ -11,13 +11,15 @@ namespace Quorvath::Content {
 /// a reference may point anywhere among them. What has not been taken is destroyed with the builder.
 class TreeBuilder {
 public:
+    static constexpr std::string_view Unnamed = "Object";
+
     TreeBuilder() = default;
     TreeBuilder(const TreeBuilder&) = delete;
     TreeBuilder& operator=(const TreeBuilder&) = delete;
     ~TreeBuilder();
 
     /// The node must outlive the builder. `name` serves until the node gives one.
-    Object& AddRoot(const Node& node, std::string_view name = "Object");
+    Object& AddRoot(const Node& node, std::string_view name = Unnamed);
     void ReadFields();
     std::vector<Object*> TakeRoots() { return std::exchange(roots_, {}); }
 

@@ -21,8 +21,8 @@ void ForEachSystem(const Object& object, Call call)
 }  // namespace
 
 REFLECT(ParticleSystem,
-        FIELDS(playOnEnable, loop, duration, burst, rate, area, spread, speed, gravity, lifetime, size, color, endColor,
-               glow),
+        FIELDS(playOnEnable, loop, duration, burst, rate, area, spread, speed, gravity, lifetime, size, streak, color,
+               endColor, glow),
         OPERATIONS(Play, Stop, Clear, IsPlaying, ParticleCount));
 
 void ParticleSystem::Play()

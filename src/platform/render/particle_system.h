@@ -32,6 +32,8 @@ public:
     float lifetime = 1;
     /// The width at birth and at death.
     Vec2 size{0.3f, 0.3f};
+    /// Metres by which each is taller than it is wide, which makes a streak of a raindrop.
+    float streak = 0;
     Color color = Colors::White;
     /// Left out, the particles only fade.
     std::optional<Color> endColor;

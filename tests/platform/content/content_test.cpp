@@ -15,8 +15,9 @@ components:
   BusyProbe: {count: 1, auto: 0.5, mood: Angry, tint: "#ff000080", spare: {object: Part}, rows: [{}, {}]}
 children: [{name: Part, tag: Mark, children: [{name: Tip}]}]
 )");
+    scene.Provide("templates/derived", "template: templates/base");
     scene.Load(R"(
-- template: templates/base
+- template: templates/derived
   components:
     BusyProbe:
       count: 2
@@ -27,10 +28,10 @@ children: [{name: Part, tag: Mark, children: [{name: Tip}]}]
   children: [{name: Part, active: false}, {name: Extra}, {override: Tip, tag: Deep}]
 - name: Other
 )");
-    const auto probe = scene.At<Probe>("/base");
+    const auto probe = scene.At<Probe>("/derived");
     EXPECT_EQ(probe->Owner().Layer(), Layers::Enemy);
     EXPECT_EQ(probe->Owner().ChildCount(), 2);
-    EXPECT_TRUE(scene.At("/base/Part/Tip")->HasTag("Deep"));
+    EXPECT_TRUE(scene.At("/derived/Part/Tip")->HasTag("Deep"));
     EXPECT_EQ(probe->count, 2);
     EXPECT_EQ(probe->auto_, 0.5f);
     EXPECT_EQ(probe->mood, Probe::Mood::Angry);

@@ -17,7 +17,7 @@ Billboards::Billboards()
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     Gl::SetAttribute(0, 4, GL_FLOAT, sizeof(Disc), offsetof(Disc, center), Gl::Per::Instance);
     Gl::SetAttribute(1, 4, GL_FLOAT, sizeof(Disc), offsetof(Disc, color), Gl::Per::Instance);
-    Gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Disc), offsetof(Disc, shine), Gl::Per::Instance);
+    Gl::SetAttribute(2, 3, GL_FLOAT, sizeof(Disc), offsetof(Disc, shine), Gl::Per::Instance);
 }
 
 void Billboards::Draw(const Sight& sight, const Shaders& shaders)
@@ -48,7 +48,8 @@ void Billboards::Gather(const Sight& sight)
     Census<ParticleSystem>::Visit([&](const ParticleSystem& system) {
         for (int index = 0; index < system.ParticleCount(); ++index) {
             const ParticleLook look = system.LookOf(index);
-            add(system, {look.position, look.size / 2, look.color, system.glow ? 1.0f : 0.0f, ParticleSharpness});
+            add(system, {look.position, look.size / 2, look.color, system.glow ? 1.0f : 0.0f, ParticleSharpness,
+                         system.streak});
         }
     });
 }

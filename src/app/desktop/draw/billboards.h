@@ -19,6 +19,7 @@ private:
         Color color;
         float shine;
         float sharpness;
+        float streak = 0;
     };
 
     void Gather(const Sight& sight);

@@ -206,7 +206,7 @@ void main()
 constexpr const char* BillboardVertex = R"(
 layout(location = 0) in vec4 ball; // The centre and the radius.
 layout(location = 1) in vec4 color;
-layout(location = 2) in vec2 manner; // How much it shines, and how sharp its edge is.
+layout(location = 2) in vec3 manner; // How much it shines, how sharp its edge is, and its added height.
 out vec2 offset;
 flat out vec4 premultiplied;
 flat out float sharpness;
@@ -215,6 +215,7 @@ void main()
 {
     offset = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0;
     vec3 world = ball.xyz + (normalize(right.xyz) * offset.x + normalize(up.xyz) * offset.y) * ball.w;
+    world.y += offset.y * manner.z / 2.0;
     vec3 light = mix(skyLight.rgb + sunlight.rgb * 0.7, vec3(1.0), manner.x);
     float alpha = color.a * (1.0 - Fog(distance(ball.xyz, eye.xyz)));
     // What shines adds its light and hides little.

@@ -9,7 +9,7 @@ namespace Quorvath {
 
 namespace {
 
-constexpr float RestingPitch = 12;
+constexpr float RestingPitch = 7;
 /// Wide enough to keep the corners of the near plane out of a wall.
 constexpr float Clearance = 0.28f;
 /// How quickly it backs out again once a wall is gone. It moves in at once.

@@ -4,6 +4,7 @@
 
 #include "enemy_spawner/types.h"
 #include "game/layers.h"
+#include "game/types.h"
 #include "menus/types.h"
 #include "platform/types.h"
 #include "save/types.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes()
     RegisterSaveTypes();
     RegisterWorldTypes();
     RegisterMenuTypes();
+    RegisterGameTypes();
     RegisterEnemySpawnerTypes();
 }
 

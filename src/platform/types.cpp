@@ -9,9 +9,9 @@ using RenderTypes = Reflect::Types<class Camera, class Light, class Halo, class 
                                    class MeshRenderer, class SkinnedMeshRenderer, class ParticleSystem, class WindZone>;
 using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorController, class Animator, class ClipPlayer>;
 using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
-using PhysicsTypes =
-    Reflect::Types<class Collider, class BoxCollider, class SphereCollider, class CapsuleCollider,
-                   class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody, class Wheels>;
+using PhysicsTypes = Reflect::Types<class Collider, class BoxCollider, class SphereCollider, class CapsuleCollider,
+                                    class CircleCollider2D, class TerrainCollider, class CharacterBody, class RigidBody,
+                                    class TriggerEvents, class Wheels>;
 using TerrainTypes = Reflect::Types<class Terrain, class TerrainData>;
 using NavigationTypes = Reflect::Types<class NavSurface, class OffMeshLink, class NavAgent>;
 using CharacterKitTypes =

@@ -33,22 +33,31 @@ std::string Format(const DateTime& time, const char* pattern)
     return text.str();
 }
 
+DateTime ReadClock(bool isLocal)
+{
+    constexpr std::time_t RepeatableStart = 1'717'243'200;
+
+    const std::time_t now =
+        *followsSystem ? std::time(nullptr) : RepeatableStart + static_cast<std::time_t>(Time::RealNow());
+    std::tm parts{};
+    if (*followsSystem && isLocal)
+        localtime_r(&now, &parts);
+    else
+        gmtime_r(&now, &parts);
+    return {
+        parts.tm_year + FirstCalendarYear, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
 }  // namespace
 
 DateTime WallClock::Now()
 {
-    constexpr std::time_t RepeatableStart = 1'717'243'200;
+    return ReadClock(true);
+}
 
-    std::tm parts{};
-    if (*followsSystem) {
-        const std::time_t now = std::time(nullptr);
-        localtime_r(&now, &parts);
-    } else {
-        const std::time_t now = RepeatableStart + static_cast<std::time_t>(Time::RealNow());
-        gmtime_r(&now, &parts);
-    }
-    return {
-        parts.tm_year + FirstCalendarYear, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+DateTime WallClock::UtcNow()
+{
+    return ReadClock(false);
 }
 
 void WallClock::FollowSystem()

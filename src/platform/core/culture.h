@@ -21,6 +21,7 @@ struct DateTime {
 namespace WallClock {
 
 DateTime Now();
+DateTime UtcNow();
 void FollowSystem();
 
 }  // namespace WallClock

@@ -28,7 +28,7 @@ void SetPaused(std::vector<Voice>& voices, const AudioSource& source, bool isPau
 
 REFLECT(AudioSource,
         FIELDS(clip, outputGroup, volume, pitch, loop, mute, playOnEnable, spatialBlend, minDistance, maxDistance),
-        OPERATIONS(Play, PlayOneShot, Stop, Pause, Resume, IsPlaying, IsPaused, PlaybackTime),
+        OPERATIONS(SetVolume, Play, PlayOneShot, Stop, Pause, Resume, IsPlaying, IsPaused, PlaybackTime),
         OVERLOAD(PlayOneShot, Ref<AudioClip>));
 REFLECT(AudioListener);
 

@@ -23,6 +23,7 @@ public:
     float maxDistance = 500;
 
     /// Plays `clip` from its beginning.
+    void SetVolume(float newVolume) { volume = newVolume; }
     void Play();
     /// An empty clip is passed over.
     void PlayOneShot(Ref<AudioClip> sound, float volumeScale = 1);

@@ -43,7 +43,7 @@ void InputNames::AddKeyboard()
     Combine(Keyboard, "Horizontal", "D,HorizontalArrow", "A");
     Combine(Keyboard, "Vertical", "W,VerticalArrow", "S");
     Combine(Keyboard, "Submit", "Return,KeypadEnter,Space");
-    Combine(Keyboard, "Cancel", "Escape");
+    Combine(Keyboard, "Cancel", "Escape,Backspace");
 }
 
 void InputNames::AddPad()

@@ -1,0 +1,31 @@
+#include "platform/kits/values/relay.h"
+
+#include "platform/reflect/reflect.h"
+
+namespace Quorvath {
+
+namespace {
+
+constexpr std::string_view Waiting = "FireAfter";
+
+}  // namespace
+
+REFLECT(Relay, FIELDS(steps), OPERATIONS(Fire, FireAfter, Cancel));
+
+void Relay::Fire()
+{
+    if (IsEnabled())
+        steps.Fire();
+}
+
+void Relay::FireAfter(float seconds)
+{
+    Restart(Waiting, After(seconds, [this] { Fire(); }));
+}
+
+void Relay::Cancel()
+{
+    StopRoutine(Waiting);
+}
+
+}  // namespace Quorvath

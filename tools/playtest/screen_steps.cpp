@@ -32,6 +32,24 @@ void Screenshot(Session& session, const Node& name)
     offscreen.Save(fmt::format("{}/{}.png", folder, name.Text()));
 }
 
+void ExpectQuality(Session&, const Node& expected)
+{
+    const Quality& quality = Quality::Get();
+    for (const Node& entry : expected.Map()) {
+        const int found = entry.key == "level" ? quality.Level() : quality.antiAliasing;
+        if (found != Content::Reader().Read<int>(entry))
+            entry.Fail(fmt::format("{}: expected {}, found {}", entry.key, entry.Show(), found));
+    }
+}
+
+void ExpectCursor(Session&, const Node& expected)
+{
+    const Cursor& cursor = Cursor::Get();
+    const std::string_view found = cursor.visible == cursor.locked ? "half free" : cursor.locked ? "Captured" : "Free";
+    if (found != expected.text)
+        expected.Fail(fmt::format("the cursor: expected {}, found {}", expected.text, found));
+}
+
 }  // namespace
 
 void AddScreenSteps(StepTable& steps)
@@ -42,6 +60,8 @@ void AddScreenSteps(StepTable& steps)
     steps["quality"] = {
         [](Session&, const Node& level) { Quality::Get().SetLevel(Content::Reader().Read<int>(level)); },
         [](const Node& level) { Content::Reader().Read<int>(level); }};
+    steps["expect_quality"] = {ExpectQuality, [](const Node& fields) { fields.AllowKeys({"level", "antiAliasing"}); }};
+    steps["expect_cursor"] = {ExpectCursor, CheckText};
 }
 
 }  // namespace Quorvath::Playtest

@@ -20,7 +20,7 @@ using StepTable = std::map<std::string_view, Step>;
 void AddBasicSteps(StepTable& steps);
 /// Keys, the pad, the pointer, fingers, the focus and the network.
 void AddInputSteps(StepTable& steps);
-/// The size of the screen, the quality level and screenshots.
+/// The size of the screen, the quality level, the cursor and screenshots.
 void AddScreenSteps(StepTable& steps);
 
 inline void CheckText(const Content::Node& value)

@@ -22,8 +22,8 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
 
-    /// Plays `clip` from its beginning.
     void SetVolume(float newVolume) { volume = newVolume; }
+    /// Plays `clip` from its beginning.
     void Play();
     /// An empty clip is passed over.
     void PlayOneShot(Ref<AudioClip> sound, float volumeScale = 1);

@@ -1,6 +1,7 @@
 #include "platform/kits/values/relay.h"
 
 #include "platform/reflect/reflect.h"
+#include "platform/scene/after.h"
 
 namespace Quorvath {
 

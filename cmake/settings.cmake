@@ -15,6 +15,11 @@ if(QUORVATH_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(QUORVATH_FUZZ "Build the fuzz targets with libFuzzer; needs Clang" OFF)
+if(QUORVATH_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, every checkout on a machine shares one cache.

@@ -4,7 +4,7 @@ wanted_packages() {
     sed 's/#.*//' "$root/tools/packages.txt" | xargs -n 1
 }
 
-# Installs what is missing. Where it cannot, it names what is needed and lets the build decide.
+# Installs what is missing, also of the further packages given. Where it cannot, it names them and lets the build decide.
 install_packages() {
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         [ -d "$root/build" ] || echo "This is not Debian. The build needs your system's equivalents of:" $(wanted_packages) >&2
@@ -12,7 +12,7 @@ install_packages() {
     fi
 
     local package missing=() as_root=()
-    for package in $(wanted_packages); do
+    for package in $(wanted_packages) "$@"; do
         dpkg-query --show --showformat '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -166,7 +166,7 @@ std::optional<NavSpot> NavMesh::Nearest(Vec3 point, float maxDistance)
     // The search widens only as far as it must, since it builds the tiles that it covers.
     const float limit = std::min(maxDistance, 4 * WorldExtent);
     for (float reach = std::min(FirstReach, limit);;) {
-        const std::optional<NavSpot> spot = NearestInBox(point, reach);
+        std::optional<NavSpot> spot = NearestInBox(point, reach);
         const float distance = spot ? Distance(spot->point, point) : std::numeric_limits<float>::infinity();
         if (distance <= reach)
             return spot;

@@ -17,7 +17,8 @@ endif()
 
 option(QUORVATH_FUZZ "Build the fuzz targets with libFuzzer; needs Clang" OFF)
 if(QUORVATH_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot compile a coroutine with the check of indirect calls.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

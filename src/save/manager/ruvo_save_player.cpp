@@ -26,8 +26,9 @@ void Ruvo_Save::GatherLight()
     Ruvo_PlayerData& saved = ruvoData.ruvoPlayerData;
     if (playLight->saveColor)
         saved.lightColor = playLight->GetColor();
+    // A travel saves while the light is dark or on its way back, so a fade counts as finished.
     if (playLight->saveIntensity)
-        saved.lightIntensity = playLight->GetIntensity();
+        saved.lightIntensity = playLight->intensityUpdate ? playLight->tempIntensity : playLight->GetIntensity();
     if (playLight->saveState)
         saved.lightOn = playLight->playLight->IsEnabled();
 }

@@ -71,5 +71,21 @@ TEST(StartTravel, GoesToTheSavedPlaceOrBeforeItOrNowhere)
     }
 }
 
+TEST(Travel, SavesTheLightAsItWillBeOnArrival)
+{
+    TestScene scene;
+    scene.Load(Island);
+    scene.RunSeconds(1);
+    vPlayerLight::instance->PlayLight_SetCustom(3);
+    vPlayerLight::instance->useFade = true;
+
+    vEasyTravel::instance->TravelTo(2);
+    scene.At<Ruvo_Save>("/Game")->RuvoData_Update();
+    scene.RunSeconds(1);
+
+    EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 0);
+    EXPECT_EQ(scene.At<Ruvo_Save>("/Game")->ruvoData.ruvoPlayerData.lightIntensity, 3);
+}
+
 }  // namespace
 }  // namespace Quorvath

@@ -30,14 +30,7 @@ void WithdrawUnreached(Ref<TabBar> bar, const std::vector<Area>& areas)
     }
 }
 
-/// `current` if there is such an area, and otherwise the first.
-template <class Area>
-int CurrentOrFirst(const std::vector<Area>& areas, int current)
-{
-    return HasSlot(areas, current) ? current : 1;
-}
-
-/// The number of the area whose tab is selected; as CurrentOrFirst when none is.
+/// The number of the area whose tab is selected; when none is, `current`, or else the first.
 template <class Area>
 int Selected(Ref<TabBar> bar, const std::vector<Area>& areas, int current)
 {
@@ -46,7 +39,7 @@ int Selected(Ref<TabBar> bar, const std::vector<Area>& areas, int current)
         if (Slot(areas, number).toolBarButton == tab)
             return number;
     }
-    return CurrentOrFirst(areas, current);
+    return HasSlot(areas, current) ? current : 1;
 }
 
 /// The location with those numbers, or null.
@@ -55,6 +48,14 @@ auto* Find(Areas& areas, int area, int location)
 {
     const bool exists = HasSlot(areas, area) && HasSlot(Slot(areas, area).location, location);
     return exists ? &Slot(Slot(areas, area).location, location) : nullptr;
+}
+
+/// Selects the tab of a place's area, or the first area's when those numbers name no place.
+template <class Area>
+void SelectPlace(Ref<TabBar> bar, const std::vector<Area>& areas, int area, int location)
+{
+    if (!areas.empty())
+        Select(bar, Slot(areas, Find(areas, area, location) ? area : 1).toolBarButton);
 }
 
 }  // namespace Quorvath::AreaTabs

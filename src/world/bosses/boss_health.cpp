@@ -36,7 +36,7 @@ void StartLabels(const Boss& boss)
 
     for (int index = 0; index < nameCount; ++index)
         At(boss.bossNames, index)->SetText(At(boss.names, index));
-    for (int index = 0; index < std::min(damageCount, Count(boss.bossDamages)); ++index)
+    for (int index = 0; boss.showDamage && index < Count(boss.bossDamages) && (isMulti || index == 0); ++index)
         boss.bossDamages[index]->SetText("");
     ShowLabels(boss.bossNames, nameCount);
     ShowLabels(boss.bossDamages, damageCount);

@@ -12,6 +12,10 @@ namespace Quorvath {
 REFLECT(vFakeWall, BASE(WorldObject),
         FIELDS(updateWorldCont, updateRuvoSave, startState, playSound, audSource, audClip, audVol, maxVelocityToHide,
                OnHide, _onStartReceiveDamage, _onReceiveDamage, isHidden, isLocked, _collider, _rigidBody),
+        // The same two lists, under the names that content uses for every other receiver of damage.
+        builder.AddFields({{"onStartReceiveDamage", offsetof(Self, _onStartReceiveDamage),
+                            &Reflect::TypeOf<Callbacks<Damage>>},
+                           {"onReceiveDamage", offsetof(Self, _onReceiveDamage), &Reflect::TypeOf<Callbacks<Damage>>}}),
         OPERATIONS(TakeDamage, Lock_State, WorldCont_Update));
 REFLECT(vFogWall, BASE(WorldObject), FIELDS(updateWorldCont, startState, holders, genAct),
         OPERATIONS(FogWallState_Set, WorldCont_Update, WorldCont_UpdateHolders));

@@ -77,9 +77,8 @@ void ItemPickups_Manager::MenuOpen()
     if (menu.menuAnimation.useAnim)
         PlayIfSet(menu.menuAnimation.anim, menu.menuAnimation.show);
 
-    if (!MenuAreas().empty())
-        AreaTabs::Select(toolBarSel,
-                         Slot(MenuAreas(), AreaTabs::CurrentOrFirst(MenuAreas(), KindHere(0).area)).toolBarButton);
+    const Kind here = KindHere(0);
+    AreaTabs::SelectPlace(toolBarSel, MenuAreas(), here.area, here.location);
     if (const LocationMenu* location = CurrentLocation())
         ShowIfSet(location->curLocIcon, true);
 

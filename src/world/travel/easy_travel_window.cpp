@@ -42,10 +42,8 @@ void vEasyTravel::MenuCheck()
 
     ShowUnlockedPlaces();
     Appear();
-    if (!areas.empty()) {
-        AreaTabs::Select(toolBarSel, Slot(areas, AreaTabs::CurrentOrFirst(areas, curArea)).toolBarButton);
-        Preview_Update(SelectedArea() == curArea && HasPlace(curArea, curLocation) ? curLocation : 1);
-    }
+    AreaTabs::SelectPlace(toolBarSel, areas, curArea, curLocation);
+    Preview_Update(SelectedArea() == curArea && HasPlace(curArea, curLocation) ? curLocation : 1);
     MarkCurrentLocation();
     Start("SelCheckLoc_DelayBuff", After(FocusWait, [this] { SelectablesLoc_Check(); }));
     menuCurState = true;

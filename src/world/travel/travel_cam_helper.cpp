@@ -13,7 +13,7 @@ namespace Quorvath {
 REFLECT(TravelCamHelper,
         FIELDS(travelCamCont, turnSmoothing, yPosHolder, yRotHolder, tilt, camHolder, pivot, player, origPlayPos,
                origPlayRot, pivotEulers, pivotTargetRot, transformTargetRot, target, uiObjs, canMove, initLook),
-        OPERATIONS(CamDupe_Create, CamDupe_Clear, Rots_Catch, Rots_Reset));
+        OPERATIONS(prevPrefab, CamDupe_Create, CamDupe_Clear, Rots_Catch, Rots_Reset));
 
 void TravelCamHelper::CamDupe_Create()
 {

@@ -12,7 +12,7 @@ class TravelCamHelper : public Component {
 public:
     /// An overlay that the authoring tools may put up, and the resource that they make it from.
     static inline Ref<Object> prevCanvas;
-    static constexpr std::string_view prevPrefab = "Prefabs/RuvoCanvas_Preview";
+    static std::string_view prevPrefab() { return "Prefabs/RuvoCanvas_Preview"; }
 
     Ref<TravelCamCont> travelCamCont;
     float turnSmoothing = 0;

@@ -11,11 +11,13 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Content::Node scene = Content::ParseFile(FUZZ_FOLDER "/inventory.yaml");
 
-    Trial trial(Trial::Tolerates::ErrorsAboutFiles);
+    // An item that the catalogue lacks is reported too.
+    Trial trial(Trial::Tolerates::AnyError);
     trial.PutFile(Backpack::FileName, Fuzz::AsText(data, size));
     Scenes::Get().LoadNow(Trial::Provide(scene));
     Backpack& backpack = *Find<Backpack>();
     backpack.Load();
+    trial.tolerates = Trial::Tolerates::ErrorsAboutFiles;
     trial.RunFrames(1);
 
     for (const Ref<Item>& item : backpack.catalogue->items)

@@ -26,7 +26,8 @@ using CharacterKitTypes =
 using CarKitTypes =
     Reflect::Types<class CarController, class CarDamage, class CarSeat, class CarDriver, class CarCamera,
                    class CarSceneManager, class TrafficLane, class TrafficCar, class PursuitDriver>;
-using ValueKitTypes = Reflect::Types<class IntValue, class FloatValue, class BoolValue, class Signal, class Relay, class TriggerRelay>;
+using ValueKitTypes =
+    Reflect::Types<class IntValue, class FloatValue, class BoolValue, class Signal, class Relay, class TriggerRelay>;
 using UiTypes =
     Reflect::Types<class Canvas, class CanvasGroup, class RectTransform, class VerticalList, class HorizontalList,
                    class Sprite, class Image, class Text, class RichText, class Selectable, class Button, class Toggle,

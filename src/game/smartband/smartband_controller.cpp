@@ -164,6 +164,12 @@ void steps_calculator::OnStart()
     Start("CountSteps", CountSteps());
 }
 
+void steps_calculator::OnEnable()
+{
+    if (old_step)
+        Restart("CountSteps", CountSteps());
+}
+
 Routine steps_calculator::CountSteps()
 {
     for (;;) {

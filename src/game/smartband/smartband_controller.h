@@ -65,6 +65,8 @@ public:
     /// Marks where the last step was counted.
     Ref<Object> old_step;
 
+    /// Goes on counting after its object was hidden, as it is for a travel.
+    void OnEnable() override;
     void OnStart() override;
 
 private:

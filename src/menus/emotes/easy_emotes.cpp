@@ -111,7 +111,7 @@ void EasyEmotes::Play(int number, bool overlapsSound)
     const float length = emote.emoteAnim->length;
     curEmote = number;
     CatchPlayerAnimator(playerAnim);
-    playerAnim->Play(emote.emoteAnim->name);
+    PlayIfSet(playerAnim, emote.emoteAnim->name);
 
     if (emoteSounds && emote.playSound && emote.emoteSound && (overlapsSound || !emoteSounds->IsPlaying())) {
         if (emote.delayPlay)

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float HaloSharpness = 1;
 constexpr float ParticleSharpness = 2.5f;
+constexpr float ClearRadii = 4;
 
 }  // namespace
 
@@ -35,7 +36,9 @@ void Billboards::Draw(const Sight& sight, const Shaders& shaders)
 void Billboards::Gather(const Sight& sight)
 {
     discs_.clear();
-    const auto add = [&](const Component& source, const Disc& disc) {
+    const auto add = [&](const Component& source, Disc disc) {
+        // One that comes close fades, or it would wash out the whole picture.
+        disc.color.a *= Clamp01(Distance(disc.center, sight.eye) / (disc.radius * ClearRadii));
         if (IsFinite(disc.center) && sight.layers.Has(source.Owner().Layer()) &&
             sight.frustum.Touches({disc.center, Vec3(disc.radius * 2)}))
             discs_.push_back(disc);

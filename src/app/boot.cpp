@@ -8,6 +8,7 @@
 #include "menus/types.h"
 #include "platform/types.h"
 #include "save/types.h"
+#include "spawner/types.h"
 #include "world/types.h"
 
 namespace Quorvath {
@@ -18,6 +19,7 @@ void RegisterAllTypes()
     RegisterSaveTypes();
     RegisterWorldTypes();
     RegisterMenuTypes();
+    RegisterSpawnerTypes();
     RegisterGameTypes();
     RegisterEnemySpawnerTypes();
 }

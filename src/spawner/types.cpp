@@ -4,6 +4,46 @@
 
 namespace Quorvath {
 
-void RegisterSpawnerTypes() {}
+// One list a folder.
+
+using DataTypes = Reflect::Types<>;
+
+using PoolTypes = Reflect::Types<>;
+
+using GlobalTypes = Reflect::Types<>;
+
+using ClockTypes = Reflect::Types<>;
+
+using WeatherTypes = Reflect::Types<>;
+
+using QuestTypes = Reflect::Types<>;
+
+using ActionTypes = Reflect::Types<>;
+
+using SpawnedTypes = Reflect::Types<>;
+
+using WorldTypes = Reflect::Types<>;
+
+using AreaTypes = Reflect::Types<>;
+
+using WaveTypes = Reflect::Types<>;
+
+using ExtraTypes = Reflect::Types<>;
+
+void RegisterSpawnerTypes()
+{
+    DataTypes::Register();
+    PoolTypes::Register();
+    GlobalTypes::Register();
+    ClockTypes::Register();
+    WeatherTypes::Register();
+    QuestTypes::Register();
+    ActionTypes::Register();
+    SpawnedTypes::Register();
+    WorldTypes::Register();
+    AreaTypes::Register();
+    WaveTypes::Register();
+    ExtraTypes::Register();
+}
 
 }  // namespace Quorvath

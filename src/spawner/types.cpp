@@ -12,7 +12,7 @@ using PoolTypes = Reflect::Types<>;
 
 using GlobalTypes = Reflect::Types<>;
 
-using ClockTypes = Reflect::Types<>;
+using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, class LampControl>;
 
 using WeatherTypes = Reflect::Types<>;
 

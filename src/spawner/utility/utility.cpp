@@ -150,14 +150,6 @@ Vec2 Utility::GetTerrainMinMax()
     return minMax;
 }
 
-float Utility::GetTerrainHeightFraction(float height)
-{
-    const Vec2 minMax = GetTerrainMinMax();
-    if (!(minMax.y > minMax.x))
-        return 0;
-    return Clamp01((height - minMax.x) / (minMax.y - minMax.x));
-}
-
 bool Utility::IsEqual(float a, float b)
 {
     const float smallest = std::numeric_limits<float>::denorm_min();

@@ -54,14 +54,12 @@ public:
     static Vec3 ValidateNavMeshPosition(Vec3 navPos, bool& isValid);
     /// The lowest and highest height of the active terrains, computed once.
     static Vec2 GetTerrainMinMax();
-    /// Where a height lies between the lowest and highest terrain, 0 to 1; 0 over flat ground or without terrain.
-    static float GetTerrainHeightFraction(float height);
 
     // Time and text.
 
     static std::string BuildTimeString(float timeValue);
-    static std::string BuildDateString(const IGameTime& gameTime);
-    /// Game hours that pass in so many real seconds on the spawner's clock.
+    static std::string BuildDateString(IGameTime& gameTime);
+    /// Game hours that pass in so many real seconds on the spawner's clock; 0 without one.
     static float GameTimeElapsed(float realtimeSeconds);
     /// The database's window of that name runs from 0 to 23.99.
     static bool IsTimeOfDayAllDay(std::string_view timeOfDayName);

@@ -20,7 +20,8 @@ using WeatherTypes = Reflect::Types<>;
 
 using QuestTypes = Reflect::Types<>;
 
-using ActionTypes = Reflect::Types<>;
+using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
+                                   class SpawnAction_Scaler>;
 
 using SpawnedTypes = Reflect::Types<>;
 

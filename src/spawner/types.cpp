@@ -16,7 +16,7 @@ using GlobalTypes = Reflect::Types<>;
 
 using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, class LampControl>;
 
-using WeatherTypes = Reflect::Types<>;
+using WeatherTypes = Reflect::Types<class BaseWeatherSystem, class EldrithWeatherSystem>;
 
 using QuestTypes = Reflect::Types<>;
 

@@ -1,18 +1,20 @@
 #include "spawner/types.h"
 
 #include "platform/reflect/type_of.h"
+#include "spawner/data/spawner_database.h"
+#include "spawner/data/spawner_herd.h"
 
 namespace Quorvath {
 
 // One list a folder.
 
-using DataTypes = Reflect::Types<>;
+using DataTypes = Reflect::Types<EldrithSpawnerDatabase, SpawnerHerd>;
 
 using PoolTypes = Reflect::Types<>;
 
 using GlobalTypes = Reflect::Types<>;
 
-using ClockTypes = Reflect::Types<>;
+using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, class LampControl>;
 
 using WeatherTypes = Reflect::Types<>;
 

@@ -14,13 +14,14 @@ using PoolTypes = Reflect::Types<>;
 
 using GlobalTypes = Reflect::Types<>;
 
-using ClockTypes = Reflect::Types<>;
+using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, class LampControl>;
 
-using WeatherTypes = Reflect::Types<>;
+using WeatherTypes = Reflect::Types<class BaseWeatherSystem, class EldrithWeatherSystem>;
 
 using QuestTypes = Reflect::Types<>;
 
-using ActionTypes = Reflect::Types<>;
+using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
+                                   class SpawnAction_Scaler>;
 
 using SpawnedTypes = Reflect::Types<>;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/static.h"
 #include "spawner/actions/animated_materials.h"
 
 namespace Quorvath {
@@ -13,7 +15,7 @@ public:
     enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
     /// The shader that the universal switch treats as the toon shader; empty for none.
-    static inline std::string toonShaderName;
+    static inline Static<std::string> toonShaderName;
 
     static void ChangeRenderMode(Material& shaderMaterial, BlendMode blendMode);
     /// Disables the renderers and makes every material see-through with its colour `texColorName` at alpha 0.

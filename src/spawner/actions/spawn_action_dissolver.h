@@ -24,6 +24,7 @@ public:
     float GetDissolveLength() const { return _dissolveLength; }
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     void PerformSpawnAction() override;
     void PerformDespawnAction() override;
@@ -38,9 +39,6 @@ public:
 
 private:
     AnimatedMaterials _materials;
-
-    Routine Dissolve(Ref<Material> material, float delay, float from, float to, float length, bool signals,
-                     bool isSpawn);
 };
 
 }  // namespace Quorvath

@@ -22,6 +22,7 @@ public:
     float GetFadeOutLength() const { return _fadeOutLength; }
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     void PerformSpawnAction() override;
     void PerformDespawnAction() override;
@@ -38,7 +39,6 @@ private:
     AnimatedMaterials _materials;
 
     void SwitchToTransparent() const;
-    Routine Fade(Ref<Material> material, float from, float to, float length, bool signals, bool isSpawn);
 };
 
 }  // namespace Quorvath

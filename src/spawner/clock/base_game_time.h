@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "spawner/clock/i_game_time.h"
@@ -18,19 +19,49 @@ public:
     static constexpr float oneDayInMinutes = 1440;
     static constexpr int MonthsInYear = 12;
     static constexpr int DaysInYear = 365;
+    static constexpr std::array<std::uint32_t, MonthsInYear> UsualMonthLengths{31, 28, 31, 30, 31, 30,
+                                                                               31, 31, 30, 31, 30, 31};
 
-    std::array<std::uint32_t, MonthsInYear> daysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    /// The months' lengths, February always 28. A calendar of another number of months is refused when created.
+    std::vector<std::uint32_t> daysInMonth{UsualMonthLengths.begin(), UsualMonthLengths.end()};
+    /// Real minutes that one game day lasts; 0 or less stops the clock.
+    float _dayLengthInMinutes = 24;
+    /// Game seconds since the clock began.
+    float _secondsAdded = 0;
+    /// Game seconds gathered toward the next minute.
+    float _seconds = 0;
+    Season _season = Season::Winter;
+    /// The day of the year, from 1 to 365.
+    std::uint32_t _days = 1;
+    /// Game seconds that the last physics step added.
+    float _gameDeltaTime = 0;
     /// Raised when the day of the month changes, but not at the first look at it.
     Callbacks<> OnDayChanged;
+    /// The day of the month at the last look; 0 before the first.
+    int _lastDay = 0;
     /// Day of the year to day of the month.
     std::map<int, int> dayInMonth;
+    int _currentHour = 12;
+    int _currentMinute = 0;
+    /// The day of the month, from 1.
+    int _currentDay = 1;
+    int _currentMonth = 1;
+    int _currentYear = 2022;
+    /// Stops minutes and dates.
+    bool _paused = false;
+    /// The hour at the last date check.
+    int _lastHourCheck = 0;
+    /// Armed once the hour has been 1 or more since the last new day.
+    bool _rollDay = true;
 
     float DayLengthInMinutes() const { return _dayLengthInMinutes; }
     void SetDayLengthInMinutes(float minutes) { _dayLengthInMinutes = minutes; }
 
+    /// The scene's clock; empty when it has none, and then there is no hour, date or season to read.
+    static Ref<BaseGameTime> SceneClock();
+
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnPhysicsStep() override;
 
     /// Whether this clock itself drives the date.
@@ -90,27 +121,8 @@ protected:
     /// Game seconds that one physics step adds; 0 when the day has no length.
     float GameSecondsPerStep() const;
     void BuildDayTable();
-
-    float _dayLengthInMinutes = 24;
-    float _secondsAdded = 0;
-    float _seconds = 0;
-    Season _season = Season::Winter;
-    std::uint32_t _days = 1;
-    float _gameDeltaTime = 0;
-    int _lastDay = 0;
-    int _currentHour = 12;
-    int _currentMinute = 0;
-    int _currentDay = 1;
-    int _currentMonth = 1;
-    int _currentYear = 2022;
-    bool _paused = false;
-    int _lastHourCheck = 0;
-    bool _rollDay = true;
-
-private:
-    friend Reflection<BaseGameTime>;
-
-    ListenerId sceneLoaded_{};
+    /// Keeps the usual months when the designer's calendar does not have twelve.
+    void CheckCalendar();
 };
 
 }  // namespace Quorvath

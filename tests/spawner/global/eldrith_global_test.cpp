@@ -1,0 +1,159 @@
+#include "spawner/global/eldrith_global.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/culture.h"
+#include "platform/core/files.h"
+#include "platform/render/camera.h"
+#include "spawner/clock/eldrith_game_time.h"
+#include "support/test_scene.h"
+
+namespace Quorvath {
+namespace {
+
+/// A scene whose global services write their log into the scene's own folder.
+struct GlobalScene {
+    TestScene scene;
+    std::string logPath = scene.DataFolder() + "/Eldrith.log";
+
+    Ref<EldrithGlobal> AddGlobal(bool debugMode, bool writeToFile)
+    {
+        return scene.Add<EldrithGlobal>([&](EldrithGlobal& global) {
+            global._debugMode = debugMode;
+            global._writeToFile = writeToFile;
+            global._logFileName = logPath;
+        });
+    }
+
+    std::string LogFile() const
+    {
+        std::string text;
+        EXPECT_TRUE(Files::Read(logPath, text));
+        return text;
+    }
+};
+
+TEST(SpawnerGlobalLog, WritesNothingOutsideDebugModeButStillMakesTheFileAnew)
+{
+    GlobalScene global;
+    ASSERT_TRUE(Files::SafeWrite(global.logPath, "an older run\n"));
+    global.AddGlobal(false, true);
+    EldrithGlobal::DebugLog(nullptr, "Wave Completed");
+    EXPECT_EQ(global.LogFile(), "");
+    EXPECT_EQ(global.scene.CountLogged("Wave Completed"), 0);
+    EXPECT_FALSE(EldrithGlobal::IsLogging());
+}
+
+TEST(SpawnerGlobalLog, StampsEachLineWithTheDateTheObjectAndTheGameTime)
+{
+    GlobalScene global;
+    const Ref<EldrithGameTime> clock = global.scene.Add<EldrithGameTime>();
+    clock->SetHour(9);
+    clock->SetMinute(5);
+    global.AddGlobal(true, true);
+    const Ref<Object> wolf = Object::Create("Wolf");
+
+    const std::string date = Culture::DateAndTime(WallClock::Now());
+    EldrithGlobal::DebugLog(wolf.Get(), "Wave Completed");
+    EldrithGlobal::DebugLog(nullptr, "Plain", false);
+    EXPECT_EQ(global.LogFile(), date + ": Wave Completed (Wolf) (9:05)\nPlain (9:05)\n");
+    EXPECT_EQ(global.scene.CountLogged("Wave Completed (Wolf) (9:05)"), 1);
+    EXPECT_EQ(EldrithGlobal::GetGameTimeStamp(), "(9:05)");
+}
+
+TEST(SpawnerGlobalLog, WithoutAClockOrAnObjectALineEndsInOneBlank)
+{
+    GlobalScene global;
+    global.AddGlobal(true, true);
+    EldrithGlobal::DebugLogFormat(nullptr, "Failed to spawn {} {}", "Deer", "PopulationCap");
+    const std::string file = global.LogFile();
+    EXPECT_TRUE(file.ends_with(": Failed to spawn Deer PopulationCap \n")) << file;
+    EXPECT_EQ(EldrithGlobal::GetGameTimeStamp(), "");
+}
+
+TEST(SpawnerGlobalLog, ALogFileThatCannotBeMadeIsOneWarningAndTheRestStarts)
+{
+    GlobalScene global;
+    ASSERT_TRUE(Files::SafeWrite(global.scene.DataFolder() + "/plain", "a file, not a folder"));
+    global.logPath = global.scene.DataFolder() + "/plain/Eldrith.log";
+    const Ref<EldrithGlobal> services = global.AddGlobal(true, true);
+    EldrithGlobal::DebugLog(nullptr, "Still logged");
+    EXPECT_EQ(global.scene.CountLogged("Eldrith Spawner Warning: could not create the log file"), 1);
+    EXPECT_EQ(global.scene.CountLogged("Still logged"), 1);
+    EXPECT_EQ(services->_audioSources.size(), 32u);
+}
+
+TEST(SpawnerGlobalServices, ASecondCopyGivesWayAndLeavesTheFirstLogOpen)
+{
+    GlobalScene global;
+    const Ref<EldrithGlobal> first = global.AddGlobal(true, true);
+    const Ref<EldrithGlobal> second = global.AddGlobal(true, true);
+    global.scene.RunFrames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(EldrithGlobal::Instance, first);
+    EldrithGlobal::DebugLog(nullptr, "After the second");
+    EXPECT_NE(global.LogFile().find("After the second"), std::string::npos);
+}
+
+TEST(SpawnerGlobalSounds, PlaysInStrictRotationAndOnlyWithinRangeOfTheCamera)
+{
+    GlobalScene global;
+    global.scene.Load("- {name: Eye, tag: MainCamera, components: {Camera: {}}}");
+    const Ref<EldrithGlobal> services = global.AddGlobal(false, false);
+    ASSERT_EQ(services->_maxAudioSources, 32);
+    const Ref<AudioClip> clip = MakeAsset<AudioClip>();
+    clip->length = 10;
+    const Ref<AudioClip> last = MakeAsset<AudioClip>();
+    last->length = 10;
+
+    SoundData sound;
+    sound.audioClip = clip;
+    for (int count = 0; count < 32; ++count)
+        services->PlaySound(sound, {});
+    sound.audioClip = last;
+    services->PlaySound(sound, {});
+    EXPECT_EQ(services->_audioSources[0]->clip, last);
+    EXPECT_EQ(services->_audioSources[1]->clip, clip);
+    EXPECT_EQ(services->_audioSourceIndex, 1);
+
+    const struct {
+        float distance;
+        bool plays;
+    } cases[] = {{31, false}, {30, true}};
+    for (const auto& [distance, plays] : cases) {
+        const int before = services->_audioSourceIndex;
+        services->PlaySound(sound, {0, 0, distance});
+        EXPECT_EQ(services->_audioSourceIndex != before, plays) << distance;
+    }
+    sound.soundIs3D = false;
+    services->PlaySound(sound, {0, 0, 500});
+    EXPECT_EQ(services->_audioSources[services->_audioSourceIndex - 1]->spatialBlend, 0);
+
+    AudioClipInfo info;
+    info.clip = clip;
+    info.minRange = 4;
+    services->PlaySound(info, {0, 0, 3});
+    const AudioSource& played = *services->_audioSources[services->_audioSourceIndex - 1];
+    EXPECT_EQ(played.minDistance, 4);
+    EXPECT_EQ(played.spatialBlend, 1);
+    EXPECT_TRUE(IsNear(played.Owner().Position(), {0, 0, 3}));
+    EXPECT_TRUE(played.IsPlaying());
+}
+
+TEST(SpawnerGlobalServices, WithoutAPoolManagerSpawnsCopiesAndDestroysThem)
+{
+    GlobalScene global;
+    const Ref<EldrithGlobal> services = global.AddGlobal(false, false);
+    const Ref<Object> rock = Object::Create("Rock");
+    const Ref<Object> copy = services->Spawn(rock, {3, 0, 0}, Quat(), rock);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy == rock);
+    EXPECT_FALSE(copy->Parent());
+    EXPECT_TRUE(IsNear(copy->Position(), {3, 0, 0}));
+    services->Despawn(copy);
+    global.scene.RunFrames(1);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(rock);
+}
+
+}  // namespace
+}  // namespace Quorvath

@@ -50,10 +50,10 @@ bool PoolManager::AnySpawnInRange(Ref<Object> prefab, Vec3 origin, float range) 
 
 void PoolManager::AddActiveSpawn(Ref<Object> prefab, Ref<Object> instance)
 {
-    if (_activeIndex.contains(instance))
+    if (IsActiveSpawn(instance))
         return;
     std::vector<Ref<Object>>& spawns = _activeSpawns[prefab];
-    _activeIndex.emplace(instance, spawns.size());
+    _activeIndex.insert_or_assign(instance, spawns.size());
     spawns.push_back(instance);
 }
 
@@ -64,13 +64,20 @@ void PoolManager::RemoveActiveSpawn(Ref<Object> prefab, Ref<Object> instance)
     if (spawns == _activeSpawns.end() || index == _activeIndex.end())
         return;
     std::vector<Ref<Object>>& list = spawns->second;
-    if (index->second >= list.size() || !(list[index->second] == instance))
+    const std::size_t position = index->second;
+    if (position >= list.size() || !(list[position] == instance))
         return;
     // The last instance takes the place of the one that goes, so that the cost does not grow with the count.
-    list[index->second] = list.back();
-    _activeIndex[list.back()] = index->second;
+    list[position] = list.back();
+    _activeIndex[list.back()] = position;
     list.pop_back();
-    _activeIndex.erase(instance);
+    index->second = NotListed;
+}
+
+bool PoolManager::IsActiveSpawn(Ref<Object> instance) const
+{
+    const auto index = _activeIndex.find(instance);
+    return index != _activeIndex.end() && index->second != NotListed;
 }
 
 void PoolManager::AddCategory(std::string_view /*categoryName*/) {}

@@ -64,7 +64,7 @@ Ref<Object> PoolManager_Eldrith::Spawn(Ref<Object> itemPrefab, Vec3 position, Qu
     instance->SetActive(true);
     if (const Ref<ISpawnable> spawnable = instance->GetInChildren<ISpawnable>())
         spawnable->SetOriginalScale(origScale);
-    TellSpawned(*instance);
+    Tell(*instance, &ISpawnEvents::OnSpawned);
 
     _prefabRef.insert_or_assign(instance, itemPrefab);
     AddActiveSpawn(itemPrefab, instance);
@@ -88,13 +88,14 @@ bool PoolManager_Eldrith::Despawn(Ref<Object> instance)
     }
 
     const Ref<Object> prefab = record->second;
-    TellDespawned(*instance);
+    Tell(*instance, &ISpawnEvents::OnDespawned);
     RemoveActiveSpawn(prefab, instance);
     const Ref<ObjectPool> pool = PoolOf(prefab);
     if (pool && pool->Reusable()) {
         pool->Release(instance);
     } else {
         _prefabRef.erase(instance);
+        ForgetSpawn(instance);
         Destroy(instance);
     }
     return true;
@@ -209,16 +210,29 @@ float PoolManager_Eldrith::ScaleFactor(float minScale, float maxScale)
     return 1;
 }
 
-void PoolManager_Eldrith::TellSpawned(Object& instance)
+void PoolManager_Eldrith::Tell(Object& instance, void (ISpawnEvents::*notify)())
 {
-    for (const Ref<ISpawnEvents>& events : instance.GetAllInChildren<ISpawnEvents>())
-        events->OnSpawned();
+    // Gathered first, since a component that is told may change the instance.
+    const std::size_t first = _told.size();
+    Gather(instance);
+    const std::size_t end = _told.size();
+    for (std::size_t index = first; index < end; ++index) {
+        const Ref<ISpawnEvents> events = _told[index];
+        if (events)
+            ((*events).*notify)();
+    }
+    _told.resize(first);
 }
 
-void PoolManager_Eldrith::TellDespawned(Object& instance)
+void PoolManager_Eldrith::Gather(Object& object)
 {
-    for (const Ref<ISpawnEvents>& events : instance.GetAllInChildren<ISpawnEvents>())
-        events->OnDespawned();
+    TypeFilter& filter = TypeFilter::For<ISpawnEvents>();
+    for (Component* component : object.Components())
+        if (const AnyRef events = filter.Match(*component))
+            _told.push_back(Ref<ISpawnEvents>::Unchecked(events));
+    for (Object* child : object.Children())
+        if (child->IsActive())
+            Gather(*child);
 }
 
 void PoolManager_Eldrith::DestroyPoolObjects(const std::string& categoryName, bool allItems)

@@ -2,8 +2,10 @@
 #include "platform/reflect/reflect.h"
 #include "spawner/data/i_spawn_events.h"
 #include "spawner/data/spawner_database.h"
+#include "spawner/global/eldrith_global.h"
 #include "spawner/pools/object_pool.h"
 #include "spawner/pools/pool_manager_eldrith.h"
+#include "support/allocations.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -261,6 +263,20 @@ TEST(SpawnerPoolManager, RemovesACategoryWithItsPools)
         EXPECT_FALSE(pools.manager->CategoryExists(name)) << name;
     }
     EXPECT_FALSE(pools.manager->IsInPoolManager(pools.wolf));
+}
+
+TEST(SpawnerPoolManager, ACycleOfSpawnAndDespawnAllocatesNothingOutsideDebugMode)
+{
+    PoolScene pools;
+    pools.scene.Add<EldrithGlobal>();
+    pools.AddWolves(3);
+    const Ref<Object> warm = pools.SpawnWolf();
+    pools.manager->Despawn(warm);
+
+    const std::int64_t before = AllocationCount();
+    for (int cycle = 0; cycle < 10; ++cycle)
+        pools.manager->Despawn(pools.SpawnWolf());
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST(SpawnerPoolManager, ASecondManagerGivesWay)

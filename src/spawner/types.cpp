@@ -16,7 +16,7 @@ using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, cla
 
 using WeatherTypes = Reflect::Types<class BaseWeatherSystem, class EldrithWeatherSystem>;
 
-using QuestTypes = Reflect::Types<>;
+using QuestTypes = Reflect::Types<class BaseQuestManager, class BaseQuest, class EldrithQuestItem>;
 
 using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
                                    class SpawnAction_Scaler>;

@@ -1,18 +1,16 @@
 #include "spawner/types.h"
 
 #include "platform/reflect/type_of.h"
-#include "spawner/data/spawner_database.h"
-#include "spawner/data/spawner_herd.h"
 
 namespace Quorvath {
 
 // One list a folder.
 
-using DataTypes = Reflect::Types<EldrithSpawnerDatabase, SpawnerHerd>;
+using DataTypes = Reflect::Types<class EldrithSpawnerDatabase, class SpawnerHerd>;
 
-using PoolTypes = Reflect::Types<>;
+using PoolTypes = Reflect::Types<class ObjectPool, class PoolManager_Eldrith>;
 
-using GlobalTypes = Reflect::Types<>;
+using GlobalTypes = Reflect::Types<class EldrithGlobal>;
 
 using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, class LampControl>;
 

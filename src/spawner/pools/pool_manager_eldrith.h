@@ -51,13 +51,15 @@ public:
 private:
     /// Which template each instance handed out came from. An instance keeps its record while it waits in the pool.
     std::unordered_map<Ref<Object>, Ref<Object>> _prefabRef;
-    /// Whether the game is running, as opposed to the authoring tools editing the scene.
-    bool _started = false;
+    /// The game runs from its first frame; before it, the authoring tools may still shape the pools.
+    static bool IsPlaying();
 
     Ref<ObjectPool> PoolOf(Ref<Object> prefab) const;
-    float ScaleFactor(float minScale, float maxScale) const;
-    void TellSpawned(Object& instance);
-    void TellDespawned(Object& instance);
+    static float ScaleFactor(float minScale, float maxScale);
+    static void TellSpawned(Object& instance);
+    static void TellDespawned(Object& instance);
+    /// Destroys the pool objects whose template is in the category, or in any category.
+    void DestroyPoolObjects(const std::string& categoryName, bool allItems);
 };
 
 }  // namespace Quorvath

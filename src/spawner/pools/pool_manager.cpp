@@ -1,0 +1,88 @@
+#include "spawner/pools/pool_manager.h"
+
+#include "platform/reflect/reflect.h"
+#include "spawner/data/i_spawnable.h"
+#include "spawner/data/spawner_database.h"
+
+namespace Quorvath {
+
+REFLECT(PoolManager, OPERATIONS(IsInPoolManager, AnySpawnInRange, CategoryExists, IsActiveSpawn));
+
+Ref<Object> PoolManager::Spawn(Ref<Object> /*itemPrefab*/, Vec3 /*position*/, Quat /*rotation*/,
+                               Ref<Object> /*parentTransform*/, float /*minScale*/, float /*maxScale*/,
+                               Vec3 /*origScale*/)
+{
+    return nullptr;
+}
+
+bool PoolManager::Despawn(Ref<Object> /*instance*/)
+{
+    return false;
+}
+
+bool PoolManager::IsInPoolManager(Ref<Object> /*prefab*/) const
+{
+    return false;
+}
+
+void PoolManager::AddPoolItem(Ref<Object> /*prefab*/, int /*populationCap*/, Ref<EldrithSpawnerDatabase> /*database*/,
+                              bool /*reusable*/, bool /*growCapacity*/)
+{}
+
+void PoolManager::UpdatePoolItem(Ref<Object> /*prefab*/, int /*populationCap*/, bool /*reusable*/) {}
+
+void PoolManager::ClearPoolItems(Ref<EldrithSpawnerDatabase> /*database*/, bool /*allItems*/) {}
+
+void PoolManager::Cleanup() {}
+
+bool PoolManager::AnySpawnInRange(Ref<Object> prefab, Vec3 origin, float range) const
+{
+    const auto spawns = prefab ? _activeSpawns.find(prefab) : _activeSpawns.end();
+    if (spawns == _activeSpawns.end())
+        return false;
+    for (const Ref<Object>& instance : spawns->second) {
+        const Ref<ISpawnable> spawnable = instance ? instance->GetInChildren<ISpawnable>() : nullptr;
+        if (spawnable && spawnable->GetSpawnPrefab() == prefab && Distance(instance->Position(), origin) <= range)
+            return true;
+    }
+    return false;
+}
+
+void PoolManager::AddActiveSpawn(Ref<Object> prefab, Ref<Object> instance)
+{
+    if (_activeIndex.contains(instance))
+        return;
+    std::vector<Ref<Object>>& spawns = _activeSpawns[prefab];
+    _activeIndex.emplace(instance, spawns.size());
+    spawns.push_back(instance);
+}
+
+void PoolManager::RemoveActiveSpawn(Ref<Object> prefab, Ref<Object> instance)
+{
+    const auto spawns = _activeSpawns.find(prefab);
+    const auto index = _activeIndex.find(instance);
+    if (spawns == _activeSpawns.end() || index == _activeIndex.end())
+        return;
+    std::vector<Ref<Object>>& list = spawns->second;
+    if (index->second >= list.size() || !(list[index->second] == instance))
+        return;
+    // The last instance takes the place of the one that goes, so that the cost does not grow with the count.
+    list[index->second] = list.back();
+    _activeIndex[list.back()] = index->second;
+    list.pop_back();
+    _activeIndex.erase(instance);
+}
+
+void PoolManager::AddCategory(std::string_view /*categoryName*/) {}
+
+bool PoolManager::RemoveCategory(std::string_view /*categoryName*/)
+{
+    return false;
+}
+
+bool PoolManager::CategoryExists(std::string_view /*categoryName*/) const
+{
+    return false;
+}
+
+}  // namespace Quorvath

@@ -61,7 +61,7 @@ private:
 
     Routine ClearSystemMessage(float duration);
     Routine ClearDialogueText(float duration);
-    Routine HideInstructions(float duration);
+    Routine HideInstructions(Ref<Object> panel, float duration);
 
     /// Taken while the spawn count is written.
     MonitorLock countLock_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/extras/scene_singleton.h"
 
 namespace Quorvath {
 
@@ -24,11 +25,7 @@ bool Exists(const std::vector<Ref<Object>>& spawnPoints, int index)
 
 void PlayerSpawner::OnCreate()
 {
-    if (Instance && Instance.Get() != this) {
-        Destroy(Ref<Component>(this));
-        return;
-    }
-    Instance = this;
+    ClaimSingleton(Instance, *this);
 }
 
 void PlayerSpawner::OnStart()

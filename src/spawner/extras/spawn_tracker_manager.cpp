@@ -1,6 +1,7 @@
 #include "spawner/extras/spawn_tracker_manager.h"
 
 #include "platform/reflect/reflect.h"
+#include "spawner/extras/scene_singleton.h"
 
 namespace Quorvath {
 
@@ -24,11 +25,7 @@ void ShowNumber(const Ref<Text>& text, int value)
 
 void SpawnTrackerManager::OnCreate()
 {
-    if (_instance && _instance.Get() != this) {
-        Destroy(Ref<Component>(this));
-        return;
-    }
-    _instance = this;
+    ClaimSingleton(_instance, *this);
 }
 
 void SpawnTrackerManager::OnStart()

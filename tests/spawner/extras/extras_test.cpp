@@ -35,7 +35,7 @@ std::string TextAt(const TestScene& scene, std::string_view path)
     return scene.At<Text>(path)->text;
 }
 
-TEST(SpawnTracker, CountsTheLivingAndScoresTheDead)
+TEST(SpawnerSpawnTracker, CountsTheLivingAndScoresTheDead)
 {
     PooledScene scene;
     scene.Provide("templates/boar", "{name: Boar, components: {SpawnTracker: {_pointsValue: 15}}}");
@@ -65,7 +65,7 @@ TEST(SpawnTracker, CountsTheLivingAndScoresTheDead)
     EXPECT_EQ(display->SpawnCount(), 2);
 }
 
-TEST(SpawnTracker, TheFirstDisplayIsTheOneThatStays)
+TEST(SpawnerSpawnTracker, TheFirstDisplayIsTheOneThatStays)
 {
     TestScene scene;
     scene.Load(std::string(Display).append(R"(
@@ -77,7 +77,7 @@ TEST(SpawnTracker, TheFirstDisplayIsTheOneThatStays)
     EXPECT_FALSE(scene.At("/Second")->Get<SpawnTrackerManager>());
 }
 
-TEST(SpawnTracker, EachMessageClearsOnItsOwnTimeAndNoneIsCancelled)
+TEST(SpawnerSpawnTracker, EachMessageClearsOnItsOwnTimeAndNoneIsCancelled)
 {
     TestScene scene;
     scene.Load(Display);
@@ -94,7 +94,7 @@ TEST(SpawnTracker, EachMessageClearsOnItsOwnTimeAndNoneIsCancelled)
     EXPECT_EQ(TextAt(scene, "/Display/Message"), "") << "the first message's clearing takes the second with it";
 }
 
-TEST(SpawnTracker, ANewPanelOfInstructionsHidesTheOneBefore)
+TEST(SpawnerSpawnTracker, ANewPanelOfInstructionsHidesTheOneBefore)
 {
     TestScene scene;
     scene.Load(Display);
@@ -118,7 +118,7 @@ TEST(SpawnTracker, ANewPanelOfInstructionsHidesTheOneBefore)
     EXPECT_FALSE(display->_instructionsShowing);
 }
 
-TEST(SpawnTracker, ThePromptShowsTheEmptyIconWhenGivenNone)
+TEST(SpawnerSpawnTracker, ThePromptShowsTheEmptyIconWhenGivenNone)
 {
     TestScene scene;
     scene.Load(std::string(Display).append("- {name: Prompt, components: {Text: {}}}\n"));
@@ -144,7 +144,7 @@ constexpr std::string_view Respawner = R"(
     PlayerSpawner: {{_playerPrefab: !asset templates/hero, _spawnPoints: [/North, /South], _spawnDelay: 2, {}}}
 )";
 
-TEST(PlayerSpawner, MakesThePlayerAtItsPointAfterTheDelayAndAfreshAfterADeath)
+TEST(SpawnerPlayerSpawner, MakesThePlayerAtItsPointAfterTheDelayAndAfreshAfterADeath)
 {
     TestScene scene;
     scene.Provide("templates/hero", "{name: Hero, components: {PlayerSpawn: {}}}");
@@ -168,7 +168,7 @@ TEST(PlayerSpawner, MakesThePlayerAtItsPointAfterTheDelayAndAfreshAfterADeath)
     EXPECT_TRUE(IsNear(respawner->_playerInstance->Position(), {0, 0, 50}));
 }
 
-TEST(PlayerSpawner, ASpawnPointThatDoesNotExistMakesNoPlayer)
+TEST(SpawnerPlayerSpawner, ASpawnPointThatDoesNotExistMakesNoPlayer)
 {
     for (const int index : {2, -1}) {
         TestScene scene;
@@ -182,7 +182,7 @@ TEST(PlayerSpawner, ASpawnPointThatDoesNotExistMakesNoPlayer)
     }
 }
 
-TEST(PlayerSpawner, ARandomPointIsOneOfTheList)
+TEST(SpawnerPlayerSpawner, ARandomPointIsOneOfTheList)
 {
     TestScene scene;
     scene.Provide("templates/hero", "{name: Hero}");
@@ -199,7 +199,7 @@ TEST(PlayerSpawner, ARandomPointIsOneOfTheList)
     EXPECT_EQ(points, (std::set<int>{0, 1}));
 }
 
-TEST(Inventory, HoldsEachNameOnce)
+TEST(SpawnerInventory, HoldsEachNameOnce)
 {
     TestScene scene;
     auto bag = scene.Add<Inventory>();
@@ -213,7 +213,7 @@ TEST(Inventory, HoldsEachNameOnce)
     EXPECT_TRUE(bag->HasItem("Map"));
 }
 
-TEST(ReflectionExtensions, ReachesFieldsAndOperationsByName)
+TEST(SpawnerReflectionExtensions, ReachesFieldsAndOperationsByName)
 {
     TestScene scene;
     auto bag = scene.Add<Inventory>();
@@ -238,7 +238,7 @@ TEST(ReflectionExtensions, ReachesFieldsAndOperationsByName)
     EXPECT_EQ(ReflectionExtensions::GetFieldValue<int>(*tracker, "_pointsValue"), 0);
 }
 
-TEST(RegionNameAnimator, ShowsTheNameAndRevealsIt)
+TEST(SpawnerRegionNameAnimator, ShowsTheNameAndRevealsIt)
 {
     TestScene scene;
     scene.Load(R"(

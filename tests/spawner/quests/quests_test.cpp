@@ -67,7 +67,7 @@ std::vector<std::string> QuestNames(const std::vector<LedgerQuestManager::Update
     return names;
 }
 
-TEST(Quests, AQuestIsListedOnceAndOnlyWhileEnabled)
+TEST(SpawnerQuests, AQuestIsListedOnceAndOnlyWhileEnabled)
 {
     QuestScene scene;
     scene.Load(R"(
@@ -91,7 +91,7 @@ TEST(Quests, AQuestIsListedOnceAndOnlyWhileEnabled)
     EXPECT_TRUE(manager->Quests().empty());
 }
 
-TEST(Quests, ADestroyedTemplateIsCountedByEachActiveQuestThatHoldsIt)
+TEST(SpawnerQuests, ADestroyedTemplateIsCountedByEachActiveQuestThatHoldsIt)
 {
     QuestScene scene;
     scene.Load(R"(
@@ -112,7 +112,7 @@ TEST(Quests, ADestroyedTemplateIsCountedByEachActiveQuestThatHoldsIt)
     EXPECT_EQ(QuestNames(manager->updates), (std::vector<std::string>{"Wolf Hunt", "Feast"}));
 }
 
-TEST(Quests, EntriesAreListedOnceForEachItemThatHoldsTheTemplate)
+TEST(SpawnerQuests, EntriesAreListedOnceForEachItemThatHoldsTheTemplate)
 {
     QuestScene scene;
     scene.Load(R"(
@@ -136,7 +136,7 @@ TEST(Quests, EntriesAreListedOnceForEachItemThatHoldsTheTemplate)
     EXPECT_EQ(hunt->GetGameObject(), scene.At("/Hunt"));
 }
 
-TEST(Quests, AllEntriesAreCompleteByTheirOwnMarkOrByAllTheirItems)
+TEST(SpawnerQuests, AllEntriesAreCompleteByTheirOwnMarkOrByAllTheirItems)
 {
     const struct {
         std::string_view entries;
@@ -158,7 +158,7 @@ TEST(Quests, AllEntriesAreCompleteByTheirOwnMarkOrByAllTheirItems)
     }
 }
 
-TEST(QuestItem, ReportsItsTemplateWhenDespawnedAndWhenDestroyed)
+TEST(SpawnerQuestItem, ReportsItsTemplateWhenDespawnedAndWhenDestroyed)
 {
     QuestScene scene;
     scene.Load(R"(
@@ -186,7 +186,7 @@ TEST(QuestItem, ReportsItsTemplateWhenDespawnedAndWhenDestroyed)
     EXPECT_EQ(manager->updates.size(), 2u);
 }
 
-TEST(QuestItem, WithoutAQuestManagerNothingIsReported)
+TEST(SpawnerQuestItem, WithoutAQuestManagerNothingIsReported)
 {
     QuestScene scene;
     scene.Load(R"(

@@ -29,7 +29,8 @@ using AreaTypes = Reflect::Types<>;
 
 using WaveTypes = Reflect::Types<>;
 
-using ExtraTypes = Reflect::Types<>;
+using ExtraTypes = Reflect::Types<class SpawnTrackerManager, class SpawnTracker, class PlayerSpawner, class PlayerSpawn,
+                                  class RegionNameAnimator, class Inventory>;
 
 void RegisterSpawnerTypes()
 {

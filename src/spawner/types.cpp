@@ -23,7 +23,7 @@ using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fade
 
 using SpawnedTypes = Reflect::Types<>;
 
-using WorldTypes = Reflect::Types<>;
+using WorldTypes = Reflect::Types<class SpawnValidator, class Biome, class BiomeTerrain, class QueryTerrainTextures>;
 
 using AreaTypes = Reflect::Types<>;
 

@@ -12,9 +12,6 @@
 
 namespace Quorvath {
 
-REFLECT(SoundData,
-        FIELDS(outputAudioMixerGroup, soundIs3D, soundVolume, soundMinRange, soundMaxRange, audioClip, audioClipName));
-REFLECT(AudioClipInfo, FIELDS(clip, volume, is3D, minRange, maxRange));
 REFLECT(EldrithGlobal, PRIORITY(SpawnerPriority::GlobalServices),
         FIELDS(_outputAudioMixerGroup, _debugMode, _writeToFile, _logFileName, _poolManager),
         PROPERTY(OutputAudioMixerGroup, OutputAudioMixerGroup, SetOutputAudioMixerGroup),

@@ -16,20 +16,21 @@ using ClockTypes = Reflect::Types<class BaseGameTime, class EldrithGameTime, cla
 
 using WeatherTypes = Reflect::Types<class BaseWeatherSystem, class EldrithWeatherSystem>;
 
-using QuestTypes = Reflect::Types<>;
+using QuestTypes = Reflect::Types<class BaseQuestManager, class BaseQuest, class EldrithQuestItem>;
 
 using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
                                    class SpawnAction_Scaler>;
 
 using SpawnedTypes = Reflect::Types<>;
 
-using WorldTypes = Reflect::Types<>;
+using WorldTypes = Reflect::Types<class SpawnValidator, class Biome, class BiomeTerrain, class QueryTerrainTextures>;
 
 using AreaTypes = Reflect::Types<>;
 
 using WaveTypes = Reflect::Types<>;
 
-using ExtraTypes = Reflect::Types<>;
+using ExtraTypes = Reflect::Types<class SpawnTrackerManager, class SpawnTracker, class PlayerSpawner, class PlayerSpawn,
+                                  class RegionNameAnimator, class Inventory>;
 
 void RegisterSpawnerTypes()
 {

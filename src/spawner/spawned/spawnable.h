@@ -148,20 +148,23 @@ public:
     const std::string& GetSpawnCategory() const override { return _spawnCategory; }
 
 protected:
-    void StartDespawnCheck();
-    void StartDelayedDespawn();
+    bool IsActionPerforming() const;
 
 private:
     friend Reflection<Spawnable>;
 
     /// What the object was made with, so that each reuse starts as the template does.
     bool _templateIsPersistent = false;
+    /// This spawn has asked its service to take it back; a spawn asks only once.
+    bool _handedBack = false;
 
+    /// Starts a delayed despawn, unless one is under way.
+    void RequestDespawn();
     Routine DespawnCheck();
     Routine DelayedDespawn();
     Routine DelayedEnableAgent(float delay);
     Routine OffMeshLinkWatch();
-    /// The reason that the object no longer belongs, or null while it does.
+    /// Why the object no longer belongs here, or null while it does.
     const char* DespawnReason() const;
     void HandBack();
 };

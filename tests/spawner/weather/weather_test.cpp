@@ -31,7 +31,7 @@ void SetClock(TestScene& scene, int month, int day, int hour)
     scene.RunFrames(1);
 }
 
-TEST(Weather, TheDailyCurveFollowsTheSeasonsPeak)
+TEST(SpawnerWeather, TheDailyCurveFollowsTheSeasonsPeak)
 {
     const struct {
         int month, day, hour;
@@ -52,7 +52,7 @@ TEST(Weather, TheDailyCurveFollowsTheSeasonsPeak)
     EXPECT_EQ(weather->GetTemperature(true), 0);
 }
 
-TEST(Weather, WindRainAndSnowScaleTheTemperatureTowardZero)
+TEST(SpawnerWeather, WindRainAndSnowScaleTheTemperatureTowardZero)
 {
     const struct {
         float wind, rain, snow;
@@ -75,7 +75,7 @@ TEST(Weather, WindRainAndSnowScaleTheTemperatureTowardZero)
     }
 }
 
-TEST(Weather, HeightLowersTheTemperatureOverTheTerrainsRange)
+TEST(SpawnerWeather, HeightLowersTheTemperatureOverTheTerrainsRange)
 {
     constexpr std::string_view Hill = "- {name: Hill, components: {Terrain: {data: {heights: [[0, 0], [0, 40]]}}}}";
     TestScene scene;
@@ -89,7 +89,7 @@ TEST(Weather, HeightLowersTheTemperatureOverTheTerrainsRange)
     EXPECT_NEAR(weather->GetElevationModifiedTemperature(20), 75, 0.001f) << "half way up at noon in summer";
 }
 
-TEST(Weather, AFlatTerrainOrNoneKeepsTheTemperatureOfTheLowestPoint)
+TEST(SpawnerWeather, AFlatTerrainOrNoneKeepsTheTemperatureOfTheLowestPoint)
 {
     for (const std::string_view terrain :
          {"- {name: Field, position: [0, 5, 0], components: {Terrain: {data: {}}}}", ""}) {
@@ -100,7 +100,7 @@ TEST(Weather, AFlatTerrainOrNoneKeepsTheTemperatureOfTheLowestPoint)
     }
 }
 
-TEST(Weather, WithoutAClockTheTemperatureIsTheModifiedZero)
+TEST(SpawnerWeather, WithoutAClockTheTemperatureIsTheModifiedZero)
 {
     TestScene scene;
     scene.Load(R"(
@@ -113,7 +113,7 @@ TEST(Weather, WithoutAClockTheTemperatureIsTheModifiedZero)
     EXPECT_EQ(weather->GetTemperature(false), 0);
 }
 
-TEST(Weather, CyclesClearRainAndSnowAndShowsEach)
+TEST(SpawnerWeather, CyclesClearRainAndSnowAndShowsEach)
 {
     const struct {
         double at;
@@ -145,7 +145,7 @@ TEST(Weather, CyclesClearRainAndSnowAndShowsEach)
     }
 }
 
-TEST(Weather, WithoutItsCycleTheWeatherStaysClear)
+TEST(SpawnerWeather, WithoutItsCycleTheWeatherStaysClear)
 {
     TestScene scene;
     auto weather = LoadWeather(scene, "_weatherEventDuration: 1");

@@ -21,7 +21,9 @@ using QuestTypes = Reflect::Types<class BaseQuestManager, class BaseQuest, class
 using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
                                    class SpawnAction_Scaler>;
 
-using SpawnedTypes = Reflect::Types<>;
+using SpawnedTypes = Reflect::Types<class Spawnable, class Spawnable_FSMAI, class WanderAI, class TimedDespawn,
+                                    class SpawnableSettingsObject, class EldrithNavMeshSourceTag,
+                                    class AsyncNavMeshBuilder, class NavMeshLinkActivator, class SpawnNavChecker>;
 
 using WorldTypes = Reflect::Types<class SpawnValidator, class Biome, class BiomeTerrain, class QueryTerrainTextures>;
 

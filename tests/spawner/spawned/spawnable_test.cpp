@@ -1,6 +1,7 @@
 #include "spawner/spawned/spawnable.h"
 
 #include "platform/content/library.h"
+#include "platform/kits/character/ai/combat_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/renderer.h"
 #include "spawner/actions/spawn_action_fader.h"
@@ -8,6 +9,7 @@
 #include "spawner/global/eldrith_global.h"
 #include "spawner/pools/pool_manager_eldrith.h"
 #include "spawner/spawned/timed_despawn.h"
+#include "spawner/world/eldrith_spawner.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -18,8 +20,8 @@ constexpr int FramesASecond = 50;
 /// A deer that fades in and out, pooled one at a time, so that every spawn reuses the same instance.
 class SpawnerSpawnable : public testing::Test {
 protected:
-    /// `extraComponents` are more lines of the deer's components.
-    explicit SpawnerSpawnable(std::string_view extraComponents = "")
+    /// `extraComponents` are more lines of the deer's components, `extraObjects` more objects of the scene.
+    explicit SpawnerSpawnable(std::string_view extraComponents = "", std::string_view extraObjects = "")
     {
         scene.Provide("templates/deer", fmt::format(R"(
 name: Deer
@@ -32,23 +34,25 @@ children:
   - {{name: Body, components: {{MeshRenderer: {{}}}}}}
 )",
                                                     extraComponents));
-        scene.Load(R"(
+        scene.Load(fmt::format(R"(
 - name: Systems
   components:
-    PoolManager_Eldrith: {}
-    EldrithGlobal: {}
-)");
+    PoolManager_Eldrith: {{}}
+    EldrithGlobal: {{}}
+{}
+)",
+                               extraObjects));
         deer = LoadAsset<Object>("templates/deer");
-        const auto database = MakeAsset<EldrithSpawnerDatabase>();
+        database = MakeAsset<EldrithSpawnerDatabase>();
         database->name = "Test";
         PoolManager_Eldrith::Instance->AddPoolItem(deer, 1, database);
         scene.RunFrames(1);
     }
 
     /// Spawns the deer and counts its hand-backs.
-    Ref<Spawnable> SpawnDeer()
+    Ref<Spawnable> SpawnDeer(Vec3 position = {3, 0, 4}, Ref<Object> template_ = {})
     {
-        const Ref<Object> instance = EldrithGlobal::Instance->Spawn(deer, {3, 0, 4}, Quat(), {});
+        const Ref<Object> instance = EldrithGlobal::Instance->Spawn(template_ ? template_ : deer, position, Quat(), {});
         const auto spawnable = instance->Get<Spawnable>();
         spawnable->_onDespawnedEventHandler.RemoveListeners();
         spawnable->_onDespawnedEventHandler.Add([this] { ++handedBack; });
@@ -59,6 +63,7 @@ children:
 
     TestScene scene;
     Ref<Object> deer;
+    Ref<EldrithSpawnerDatabase> database;
     int handedBack = 0;
 };
 
@@ -189,6 +194,88 @@ TEST_F(SpawnerTimedDespawn, SendsAPooledObjectThroughItsDespawnDelayAndEffect)
     scene.RunFrames(15);
     EXPECT_FALSE(IsLive(*spawnable));
     EXPECT_EQ(handedBack, 1);
+}
+
+/// The deer in a world whose spawner keeps what lies within 20 m of the player, who looks along +z.
+class SpawnerSpawnableInTheWorld : public SpawnerSpawnable {
+protected:
+    SpawnerSpawnableInTheWorld()
+        : SpawnerSpawnable("", R"(
+- {name: Player, components: {Camera: {}}}
+- name: World
+  components:
+    EldrithSpawner: {_spawnRadius: 20, _playerTransform: /Player, _autoDetectPlayer: false, _delaySpawnsOnStart: 1000}
+)")
+    {}
+
+    /// Spawns the deer with quick checks and no despawn delay.
+    Ref<Spawnable> SpawnQuickDeer(Vec3 position, Ref<Object> template_ = {})
+    {
+        const auto spawnable = SpawnDeer(position, template_);
+        spawnable->SetDespawnCheckInterval(1);
+        spawnable->SetDespawnDelay(0);
+        return spawnable;
+    }
+};
+
+TEST_F(SpawnerSpawnableInTheWorld, StaysWithinTheRangeAndTheBufferAndGoesBeyond)
+{
+    const struct {
+        float distance;
+        bool stays;
+    } cases[] = {{35, true}, {35.2f, false}, {20, true}, {60, false}};
+    for (const auto& [distance, stays] : cases) {
+        const auto spawnable = SpawnQuickDeer({0, 0, -distance});
+        scene.RunFrames(6 * FramesASecond);
+        EXPECT_EQ(IsLive(*spawnable), stays) << distance;
+        if (IsLive(*spawnable))
+            EldrithGlobal::Instance->Despawn(spawnable->Owner());
+        scene.RunFrames(1);
+    }
+}
+
+TEST_F(SpawnerSpawnableInTheWorld, StaysWhileInViewWhenItMayOnlyGoUnseen)
+{
+    const auto spawnable = SpawnQuickDeer({0, 0, 60});
+    spawnable->SetDespawnOutsidePlayerFOV(true);
+    scene.RunFrames(10 * FramesASecond);
+    EXPECT_TRUE(spawnable->_isVisible);
+    EXPECT_TRUE(IsLive(*spawnable)) << "far, but in view";
+
+    scene.At("/Player")->SetEulerAngles({0, 180, 0});
+    scene.RunFrames(4 * FramesASecond);
+    EXPECT_FALSE(spawnable->_isVisible);
+    EXPECT_FALSE(IsLive(*spawnable));
+}
+
+TEST_F(SpawnerSpawnableInTheWorld, AnEnemyInAFightEndsItsChecksAndComesBackHealed)
+{
+    scene.Provide("templates/thug", R"(
+name: Thug
+components:
+  Spawnable_FSMAI: {_despawnCheckInterval: 1, _despawnDelay: 0}
+  MeleeAi: {}
+)");
+    const auto thug = LoadAsset<Object>("templates/thug");
+    PoolManager_Eldrith::Instance->AddPoolItem(thug, 1, database, true, true);
+
+    auto spawnable = SpawnDeer({0, 0, 100}, thug);
+    const auto fighter = spawnable->Owner().Get<MeleeAi>();
+    fighter->SetCurrentTarget(scene.At("/Player"));
+    fighter->Hurt(30);
+    scene.RunFrames(5 * FramesASecond);
+    EXPECT_TRUE(IsLive(*spawnable)) << "far away, but fighting";
+    EXPECT_FALSE(spawnable->HasRoutine("DespawnCheck"));
+
+    fighter->RemoveCurrentTarget();
+    scene.RunFrames(5 * FramesASecond);
+    EXPECT_TRUE(IsLive(*spawnable)) << "the checks stay ended for this spawn";
+
+    EldrithGlobal::Instance->Despawn(spawnable->Owner());
+    EXPECT_EQ(fighter->CurrentHealth(), static_cast<float>(fighter->maxHealth));
+    spawnable = SpawnDeer({0, 0, 100}, thug);
+    scene.RunFrames(3 * FramesASecond);
+    EXPECT_FALSE(IsLive(*spawnable)) << "a calm enemy goes like any other spawn";
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ using SpawnedTypes = Reflect::Types<class Spawnable, class Spawnable_FSMAI, clas
                                     class SpawnableSettingsObject, class EldrithNavMeshSourceTag,
                                     class AsyncNavMeshBuilder, class NavMeshLinkActivator, class SpawnNavChecker>;
 
-using WorldTypes = Reflect::Types<class SpawnValidator, class Biome, class BiomeTerrain, class QueryTerrainTextures>;
+using WorldTypes = Reflect::Types<class EldrithSpawner, class SpawnValidator, class SpawnRegion, class AssignPlayer,
+                                  class Biome, class BiomeTerrain, class QueryTerrainTextures>;
 
 using AreaTypes = Reflect::Types<class SpawnArea, class FlexCollider, class SpawnAreaBounds, class BaseSpline,
                                  class SpawnOnTrigger, class SpawnPlaceholder>;

@@ -134,7 +134,7 @@ Routine WaveSpawner::SpawnQuota(std::string itemGuid, int quota, std::vector<int
                             break;
                     }
                 }
-                SpawnLimits::CloseHerd(herdID, placed);
+                SpawnLimits::CloseHerd(herdID);
                 spawned += placed;
                 ++herds;
             }

@@ -11,6 +11,7 @@ namespace {
 
 TEST(SpawnerTimeOfDay, WindowsHoldTheirEndsAndWrapPastMidnight)
 {
+    TestScene scene;
     const struct {
         float start, end, time;
         bool contains;
@@ -25,6 +26,8 @@ TEST(SpawnerTimeOfDay, WindowsHoldTheirEndsAndWrapPastMidnight)
     for (int minute = 0; minute < 24 * 60; ++minute)
         ASSERT_TRUE(anytime.Contains(static_cast<float>(minute / 60) + static_cast<float>(minute % 60) / 60)) << minute;
     EXPECT_TRUE(anytime.IsAllDay());
+    // The neutral culture writes 24 hours.
+    EXPECT_EQ(anytime.GetRangeString(), "0:00 - 23:59");
     EXPECT_FALSE((TimeOfDayData{"", 0, 23.98f}.IsAllDay()));
 }
 

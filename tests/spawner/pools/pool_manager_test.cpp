@@ -1,6 +1,7 @@
 #include "platform/content/library.h"
 #include "platform/reflect/reflect.h"
 #include "spawner/data/i_spawn_events.h"
+#include "spawner/data/priorities.h"
 #include "spawner/data/spawner_database.h"
 #include "spawner/global/eldrith_global.h"
 #include "spawner/pools/object_pool.h"
@@ -21,6 +22,17 @@ public:
 };
 
 REFLECT(SpawnEventCounter, FIELDS(spawned, despawned));
+
+/// Registers a pool at its start, in the world spawner's place in the order.
+class StartRegistrar : public Component {
+public:
+    Ref<Object> prefab;
+    Ref<EldrithSpawnerDatabase> database;
+
+    void OnStart() override { PoolManager_Eldrith::Instance->AddPoolItem(prefab, 2, database); }
+};
+
+REFLECT(StartRegistrar, PRIORITY(SpawnerPriority::WorldSpawner), FIELDS(prefab, database));
 
 namespace {
 
@@ -70,9 +82,27 @@ TEST(SpawnerPoolManager, FillsRegisteredPoolsAtItsStartUnderACategoryNamedAfterT
     EXPECT_EQ(pools.scene.CountLogged("Create object pool for Wolf"), 1);
     EXPECT_TRUE(pools.manager->PoolCategories().ContainsKey("Spawner_forest"));
     EXPECT_TRUE(pools.manager->IsInPoolManager(pools.wolf));
-    for (Object* free : pool->Owner().Children())
-        EXPECT_FALSE(free->IsActive());
-    EXPECT_EQ(&pool->Owner().Parent()->Root(), &pools.manager->Owner());
+    EXPECT_EQ(pool->Owner().Parent(), Ref<Object>(pools.manager->Owner()));
+    int freeWolves = 0;
+    for (Object* child : pools.manager->Owner().Children())
+        if (child->Name() == "Wolf" && !child->Get<ObjectPool>()) {
+            EXPECT_FALSE(child->IsActiveSelf());
+            ++freeWolves;
+        }
+    EXPECT_EQ(freeWolves, 3);
+}
+
+TEST(SpawnerPoolManager, StartsAfterTheWorldSpawnerSoThatThePoolsItRegistersAtItsStartAreFilled)
+{
+    PoolScene pools;
+    pools.scene.Add<StartRegistrar>([&](StartRegistrar& registrar) {
+        registrar.prefab = pools.wolf;
+        registrar.database = pools.database;
+    });
+    pools.scene.RunFrames(1);
+    const Ref<ObjectPool>* pool = pools.manager->ObjectPools().Find(pools.wolf);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ((*pool)->PoolCount(), 2);
 }
 
 TEST(SpawnerPoolManager, AReusablePoolServesItsSizeAndServesAgainAfterADespawn)
@@ -164,6 +194,27 @@ TEST(SpawnerPoolManager, ScalesByOneFactorOnEveryAxisOrExactlyByTheTemplate)
         EXPECT_LE(factor, 1.2f);
         EXPECT_TRUE(IsNear(scaled->LocalScale(), factor * Vec3(1, 2, 3), 1e-5f));
     }
+}
+
+TEST(SpawnerPoolManager, DropsAFreeInstanceThatWasDestroyedAndATemplateThatIsGone)
+{
+    PoolScene pools;
+    const Ref<Object> gone = Object::Create("Gone");
+    pools.manager->AddPoolItem(gone, 1, pools.database);
+    DestroyNow(gone);
+    const Ref<ObjectPool> pool = pools.AddWolves(2);
+    EXPECT_EQ(pools.scene.TakeErrors("Unable to create an object pool for an item with a missing reference."), 1);
+
+    const Ref<Object> destroyed = pools.SpawnWolf();
+    pools.manager->Despawn(destroyed);
+    DestroyNow(destroyed);
+    EXPECT_FALSE(pools.SpawnWolf());
+    EXPECT_EQ(pools.scene.TakeErrors("ObjectPool instance is null. Did you call Destroy on your instance rather than "
+                                     "despawning?"),
+              1);
+    pools.scene.TakeErrors("PoolManager failed to spawn Wolf");
+    EXPECT_TRUE(pools.SpawnWolf());
+    EXPECT_EQ(pool->PoolCount(), 0);
 }
 
 TEST(SpawnerPoolManager, RefusesATemplateWithoutAPool)

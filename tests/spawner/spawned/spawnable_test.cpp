@@ -278,5 +278,33 @@ components:
     EXPECT_FALSE(IsLive(*spawnable)) << "a calm enemy goes like any other spawn";
 }
 
+TEST(SpawnerSpawnableAgent, CarriesItsAgentOverOffMeshLinks)
+{
+    TestScene scene;
+    scene.Load(R"(
+- {name: Navigation, components: {NavSurface: {}}}
+- {name: Ground, position: [0, -0.5, 0], components: {BoxCollider: {size: [40, 1, 40]}}}
+- {name: Island, position: [-35, -0.5, 0], components: {BoxCollider: {size: [10, 1, 10]}}}
+- name: Jump
+  position: [-19, 0, 0]
+  components: {OffMeshLink: {end: Landing}}
+  children: [{name: Landing, position: [-12, 0, 0]}]
+- name: Walker
+  position: [-15, 0, 1]
+  components:
+    NavAgent: {enabled: false, speed: 4}
+    Spawnable: {}
+)");
+    const auto agent = scene.At<NavAgent>("/Walker");
+    scene.RunFrames(2);
+    ASSERT_TRUE(agent->IsEnabled());
+    EXPECT_FALSE(agent->autoTraverseOffMeshLink) << "the spawnable crosses links itself";
+
+    ASSERT_TRUE(agent->SetDestination({-35, 0, 0}));
+    scene.RunFrames(10 * FramesASecond);
+
+    EXPECT_LT(Distance(agent->Owner().Position(), {-35, 0, 0}), 0.5f);
+}
+
 }  // namespace
 }  // namespace Quorvath

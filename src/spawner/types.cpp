@@ -21,13 +21,20 @@ using QuestTypes = Reflect::Types<class BaseQuestManager, class BaseQuest, class
 using ActionTypes = Reflect::Types<class BaseSpawnAction, class SpawnAction_Fader, class SpawnAction_Dissolver,
                                    class SpawnAction_Scaler>;
 
-using SpawnedTypes = Reflect::Types<>;
+using SpawnedTypes = Reflect::Types<class Spawnable, class Spawnable_FSMAI, class WanderAI, class TimedDespawn,
+                                    class SpawnableSettingsObject, class EldrithNavMeshSourceTag,
+                                    class AsyncNavMeshBuilder, class NavMeshLinkActivator, class SpawnNavChecker>;
 
-using WorldTypes = Reflect::Types<class SpawnValidator, class Biome, class BiomeTerrain, class QueryTerrainTextures>;
+using WorldTypes = Reflect::Types<class EldrithSpawner, class SpawnValidator, class SpawnRegion, class AssignPlayer,
+                                  class Biome, class BiomeTerrain, class QueryTerrainTextures>;
 
-using AreaTypes = Reflect::Types<>;
+using AreaTypes = Reflect::Types<class SpawnArea, class FlexCollider, class SpawnAreaBounds, class BaseSpline,
+                                 class SpawnOnTrigger, class SpawnPlaceholder>;
 
-using WaveTypes = Reflect::Types<>;
+using WaveTypes =
+    Reflect::Types<class WaveSpawner, class WaveTrigger, class WaveManager, class LevelManager, class WaveEscalation,
+                   class WaveItemCompleteListener, class WaveItemRepeatConditional, class WaveTracker,
+                   class WaveWarning, class ActivateWaveTrigger, class WaveItemEventListener>;
 
 using ExtraTypes = Reflect::Types<class SpawnTrackerManager, class SpawnTracker, class PlayerSpawner, class PlayerSpawn,
                                   class RegionNameAnimator, class Inventory>;

@@ -25,8 +25,9 @@ REFLECT(Spawnable,
         PROPERTY(TimeOfDaySpawned, GetTimeOfDaySpawned, SetTimeOfDaySpawned),
         PROPERTY(SpawnPrefab, GetSpawnPrefab, SetSpawnPrefab),
         OPERATIONS(OnDeath, OnSpawned, OnDespawned, OnSave, OnLoad, SpawnActionComplete, EnableNavMeshAgent,
-                   DespawnActionComplete, AllowDespawn, ForceDespawn, ExportSettings, DespawnCheck, DelayedDespawn,
-                   OffMeshLinkWatch));
+                   DespawnActionComplete, AllowDespawn, ForceDespawn, ExportSettings, SetIsPersistent, GetIsPersistent,
+                   SetDespawnDelay, SetDespawnCheckInterval, SetDespawnRangeBuffer, SetRequiresNavMesh,
+                   SetIgnoreTotalSpawns));
 
 void Spawnable::OnCreate()
 {

@@ -283,7 +283,6 @@ public:
     /// Makes the database the active one and restarts the world loop.
     void SwitchDatabase(Ref<EldrithSpawnerDatabase> database);
 
-private:
     /// The height and slope that a spawn point may have.
     struct Limits {
         float minElevation = 0;
@@ -292,6 +291,12 @@ private:
         float maxSlopeAngle = 0;
     };
 
+    /// The entry's own height and slope limits where it overrides them, else the fallback's.
+    static Limits LimitsOf(const SpawnInfoData& entry, const Limits& fallback);
+    /// The spawner's own limits.
+    Limits DefaultLimits() const;
+
+private:
     /// What a placed instance counted, so that its despawn uncounts exactly that.
     struct LiveSpawn {
         Ref<Object> template_;
@@ -341,8 +346,6 @@ private:
 
     // The world loop.
 
-    static Limits LimitsOf(const SpawnInfoData& entry, const Limits& fallback);
-    Limits DefaultLimits() const;
     bool ValidateSpawnRules(SpawnInfoData& entry, Vec3 spawnPos, const std::string& tod, const Limits& limits);
     float RingWidth() const;
     float RingMin(int ring) const;

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "platform/core/random.h"
 #include "spawner/areas/spawn_area.h"
 #include "spawner/areas/spawn_limits.h"
@@ -34,10 +32,8 @@ Routine SpawnArea::GenerateSpawns()
             ++iterations;
         co_await Seconds(Interval());
     }
-    if (EldrithGlobal::Instance && EldrithGlobal::Instance->DebugMode())
-        EldrithGlobal::DebugLog(&Owner(), fmt::format("Spawning complete, Total Spawns = {}, Max Spawns = {}, "
-                                                      "iterations = {}",
-                                                      TotalSpawned(), _maxSpawns, iterations));
+    EldrithGlobal::DebugLogFormat(&Owner(), "Spawning complete, Total Spawns = {}, Max Spawns = {}, iterations = {}",
+                                  TotalSpawned(), _maxSpawns, iterations);
     _onSpawningCompleteEventHandler.Fire();
     _spawningComplete = true;
 }
@@ -117,7 +113,7 @@ void SpawnArea::SpawnHerd(SpawnInfoData& entry, RandomValuePool::Claim chance, V
                 break;
         }
     }
-    SpawnLimits::CloseHerd(herdID, placed);
+    SpawnLimits::CloseHerd(herdID);
 }
 
 Vec3 SpawnArea::RandomizeSpawnPosition(Quat& rotation)

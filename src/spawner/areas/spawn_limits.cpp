@@ -76,21 +76,9 @@ std::uint32_t SpawnLimits::OpenHerd(RandomValuePool::Claim& chance)
     return EldrithSpawner::Instance->AddHerd(chance.Keep());
 }
 
-namespace {
-
-template <class Spawner>
-void CloseEmptyHerd(Spawner& spawner, std::uint32_t herdID)
+void SpawnLimits::CloseHerd(std::uint32_t herdID)
 {
-    if constexpr (requires { spawner.CloseHerd(herdID); })
-        spawner.CloseHerd(herdID);
-}
-
-}  // namespace
-
-void SpawnLimits::CloseHerd(std::uint32_t herdID, int placed)
-{
-    if (placed == 0)
-        CloseEmptyHerd(*EldrithSpawner::Instance, herdID);
+    EldrithSpawner::Instance->CloseHerd(herdID);
 }
 
 SpawnData SpawnLimits::DirectRequest(const Ref<Object>& prefab, Vec3 position, Quat rotation)

@@ -47,7 +47,7 @@ public:
     /// Opens a herd that holds the chance value for all its members.
     static std::uint32_t OpenHerd(RandomValuePool::Claim& chance);
     /// Gives back the herd's chance value when not one member was placed.
-    static void CloseHerd(std::uint32_t herdID, int placed);
+    static void CloseHerd(std::uint32_t herdID);
 
     /// A request in the default category for a spawn that meets no rules, only the caps of the world spawner's Spawn.
     static SpawnData DirectRequest(const Ref<Object>& prefab, Vec3 position, Quat rotation);

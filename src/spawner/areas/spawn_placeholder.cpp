@@ -1,7 +1,5 @@
 #include "spawner/areas/spawn_placeholder.h"
 
-#include <fmt/format.h>
-
 #include "platform/reflect/reflect.h"
 #include "platform/render/camera.h"
 #include "spawner/global/eldrith_global.h"

@@ -16,6 +16,8 @@ REFLECT(LevelManager,
 void LevelManager::OnCreate()
 {
     for (const Ref<WaveManager>& level : _levels) {
+        // The level waits switched off, and its waves with it, until its turn.
+        level->RegisterPools();
         level->SetLevelManager(*this);
         level->Owner().SetActive(false);
     }

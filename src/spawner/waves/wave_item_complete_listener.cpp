@@ -8,8 +8,7 @@
 namespace Quorvath {
 
 REFLECT(WaveItemCompleteListener,
-        FIELDS(_waveItemsToComplete, _waveItemToTrigger, _ignoreWaveItemTrigger, _waveItemsStatus, _allComplete,
-               _waveSpawner),
+        FIELDS(_waveItemsToComplete, _waveItemToTrigger, _ignoreWaveItemTrigger, _allComplete, _waveSpawner),
         OPERATIONS(OnItemCompleteEventHandler, OnWaveComplete, ResetToDefault));
 
 void WaveItemCompleteListener::OnCreate()

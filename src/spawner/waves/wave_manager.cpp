@@ -8,8 +8,8 @@
 namespace Quorvath {
 
 REFLECT(WaveManager, FIELDS(_levelName, _waves, _accumulateWaveRepeats, _currentWaveIndex, _levelManager, _objectGuid),
-        OPERATIONS(ActivateCurrentWave, WaveCompleted, ActivateWaves, WaveNumber, CalcWaveNumber, GetWavesCount,
-                   ResetToDefault, SetLevelManager, LevelManager, GenerateGuid, GetGuid, SetGuid));
+        OPERATIONS(RegisterPools, ActivateCurrentWave, WaveCompleted, ActivateWaves, WaveNumber, CalcWaveNumber,
+                   GetWavesCount, ResetToDefault, SetLevelManager, LevelManager, GenerateGuid, GetGuid, SetGuid));
 
 namespace {
 
@@ -22,8 +22,15 @@ bool IsInside(int index, std::size_t count)
 
 void WaveManager::OnCreate()
 {
+    RegisterPools();
     for (const Ref<WaveSpawner>& wave : _waves)
         wave->Owner().SetActive(false);
+}
+
+void WaveManager::RegisterPools()
+{
+    for (const Ref<WaveSpawner>& wave : _waves)
+        wave->RegisterPools();
 }
 
 void WaveManager::OnStart()

@@ -38,16 +38,21 @@ void WaveSpawner::OnCreate()
     _is3D = EldrithSpawner::Instance->_spawnMode == EldrithSpawnerTypes::SpawnMode::SpawnIn3D;
     _waveManager = Owner().GetInParents<Quorvath::WaveManager>();
     // Items are prepared with or without a pool manager, so that the automatic ones can start.
-    const Ref<PoolManager> pools = SpawnLimits::ScenePoolManager();
     for (WaveItemData& item : _waveItems) {
         item.GenerateGuid();
         PrepareWaveItem(item);
-        if (pools)
-            SpawnLimits::RegisterPools(*pools, item.spawnInfoData);
     }
+    RegisterPools();
     _hasUnlimitedWaveItems =
         std::ranges::any_of(_waveItems, [](const WaveItemData& item) { return item.RepeatsWithoutEnd(); });
     CreateWaveItemTriggers();
+}
+
+void WaveSpawner::RegisterPools()
+{
+    if (const Ref<PoolManager> pools = SpawnLimits::ScenePoolManager())
+        for (const WaveItemData& item : _waveItems)
+            SpawnLimits::RegisterPools(*pools, item.spawnInfoData);
 }
 
 void WaveSpawner::PrepareWaveItem(WaveItemData& item)

@@ -85,6 +85,10 @@ public:
     void RemoveWaveItem(const WaveItemData& item);
     void SetSecondsElapsed(float /*value*/) {}
 
+    /// Prepares the pools of its items' templates. A manager that holds the wave switched off until its turn calls
+    /// it for the wave, so that the pools are filled with the rest at the pool manager's start.
+    void RegisterPools();
+
     /// The item with that GUID, or none.
     WaveItemData* FindItemByGuid(std::string_view guid);
     WaveItemData* FindItemByName(std::string_view itemName);
@@ -123,7 +127,6 @@ private:
     void ChangeQuota(WaveItemData& item);
     void RepeatWaveItems();
     void PrepareWaveItem(WaveItemData& item);
-    void RegisterPools(const WaveItemData& item);
     void CreateWaveItemTriggers();
     Ref<WaveTrigger> TriggerOf(const WaveItemData& item) const;
     void ActivateItems();

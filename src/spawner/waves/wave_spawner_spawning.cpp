@@ -109,6 +109,7 @@ Routine WaveSpawner::SpawnQuota(std::string itemGuid, int quota, std::vector<int
             SpawnInfoData& entry = item->spawnInfoData;
             // A held-back attempt hands its value back; the retry draws afresh.
             if (item->clusterRange > 0 && SpawnLimits::IsCrowded(entry.prefab, spot.position, item->clusterRange)) {
+                chance.Return();
                 co_await NextFrame();
                 continue;
             }
@@ -134,7 +135,7 @@ Routine WaveSpawner::SpawnQuota(std::string itemGuid, int quota, std::vector<int
                             break;
                     }
                 }
-                SpawnLimits::CloseHerd(herdID, placed);
+                SpawnLimits::CloseHerd(herdID);
                 spawned += placed;
                 ++herds;
             }

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/render/camera.h"
 #include "spawner/clock/eldrith_game_time.h"
+#include "spawner/pools/pool_manager_eldrith.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -137,6 +138,19 @@ TEST(SpawnerGlobalSounds, PlaysInStrictRotationAndOnlyWithinRangeOfTheCamera)
     EXPECT_EQ(played.spatialBlend, 1);
     EXPECT_TRUE(IsNear(played.Owner().Position(), {0, 0, 3}));
     EXPECT_TRUE(played.IsPlaying());
+}
+
+TEST(SpawnerGlobalServices, FindTheirScenesPoolManagerAndClockWhereverTheyLie)
+{
+    GlobalScene global;
+    global.scene.Load(R"(
+- {name: Global, components: {EldrithGlobal: {}}}
+- {name: Pools, components: {PoolManager_Eldrith: {}}}
+- {name: Clock, active: false, components: {EldrithGameTime: {}}}
+)");
+    EXPECT_EQ(EldrithGlobal::Instance->PoolManager(), Ref<PoolManager>(global.scene.At<PoolManager_Eldrith>("/Pools")));
+    // The clock is found although it is switched off.
+    EXPECT_FALSE(EldrithGlobal::GetGameTimeStamp().empty());
 }
 
 TEST(SpawnerGlobalServices, WithoutAPoolManagerSpawnsCopiesAndDestroysThem)

@@ -1,6 +1,7 @@
 #include "platform/content/library.h"
 #include "platform/reflect/reflect.h"
 #include "spawner/data/i_spawn_events.h"
+#include "spawner/data/priorities.h"
 #include "spawner/data/spawner_database.h"
 #include "spawner/global/eldrith_global.h"
 #include "spawner/pools/object_pool.h"
@@ -21,6 +22,17 @@ public:
 };
 
 REFLECT(SpawnEventCounter, FIELDS(spawned, despawned));
+
+/// Registers a pool at its start, in the world spawner's place in the order.
+class StartRegistrar : public Component {
+public:
+    Ref<Object> prefab;
+    Ref<EldrithSpawnerDatabase> database;
+
+    void OnStart() override { PoolManager_Eldrith::Instance->AddPoolItem(prefab, 2, database); }
+};
+
+REFLECT(StartRegistrar, PRIORITY(SpawnerPriority::WorldSpawner), FIELDS(prefab, database));
 
 namespace {
 
@@ -78,6 +90,19 @@ TEST(SpawnerPoolManager, FillsRegisteredPoolsAtItsStartUnderACategoryNamedAfterT
             ++freeWolves;
         }
     EXPECT_EQ(freeWolves, 3);
+}
+
+TEST(SpawnerPoolManager, StartsAfterTheWorldSpawnerSoThatThePoolsItRegistersAtItsStartAreFilled)
+{
+    PoolScene pools;
+    pools.scene.Add<StartRegistrar>([&](StartRegistrar& registrar) {
+        registrar.prefab = pools.wolf;
+        registrar.database = pools.database;
+    });
+    pools.scene.RunFrames(1);
+    const Ref<ObjectPool>* pool = pools.manager->ObjectPools().Find(pools.wolf);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ((*pool)->PoolCount(), 2);
 }
 
 TEST(SpawnerPoolManager, AReusablePoolServesItsSizeAndServesAgainAfterADespawn)

@@ -202,11 +202,15 @@ protected:
     SpawnerSpawnableInTheWorld()
         : SpawnerSpawnable("", R"(
 - {name: Player, components: {Camera: {}}}
+- {name: Clock, components: {EldrithGameTime: {}}}
 - name: World
   components:
     EldrithSpawner: {_spawnRadius: 20, _playerTransform: /Player, _autoDetectPlayer: false, _delaySpawnsOnStart: 1000}
 )")
-    {}
+    {
+        scene.TakeErrors("There is no database assigned.");
+        scene.TakeErrors("no weather system");
+    }
 
     /// Spawns the deer with quick checks and no despawn delay.
     Ref<Spawnable> SpawnQuickDeer(Vec3 position, Ref<Object> template_ = {})
@@ -276,6 +280,34 @@ components:
     spawnable = SpawnDeer({0, 0, 100}, thug);
     scene.RunFrames(3 * FramesASecond);
     EXPECT_FALSE(IsLive(*spawnable)) << "a calm enemy goes like any other spawn";
+}
+
+TEST(SpawnerSpawnableAgent, CarriesItsAgentOverOffMeshLinks)
+{
+    TestScene scene;
+    scene.Load(R"(
+- {name: Navigation, components: {NavSurface: {}}}
+- {name: Ground, position: [8, -0.5, 10], components: {BoxCollider: {size: [14, 1, 8]}}}
+- {name: Island, position: [26, -0.5, 10], components: {BoxCollider: {size: [8, 1, 8]}}}
+- name: Jump
+  position: [14, 0, 10]
+  components: {OffMeshLink: {end: Landing}}
+  children: [{name: Landing, position: [9, 0, 0]}]
+- name: Walker
+  position: [5, 0, 11]
+  components:
+    NavAgent: {enabled: false, speed: 4}
+    Spawnable: {}
+)");
+    const auto agent = scene.At<NavAgent>("/Walker");
+    scene.RunFrames(2);
+    ASSERT_TRUE(agent->IsEnabled());
+    EXPECT_FALSE(agent->autoTraverseOffMeshLink) << "the spawnable crosses links itself";
+
+    ASSERT_TRUE(agent->SetDestination({27, 0, 10}));
+    scene.RunFrames(10 * FramesASecond);
+
+    EXPECT_LT(Distance(agent->Owner().Position(), {27, 0, 10}), 0.5f);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/scene/component.h"
 #include "spawner/data/i_eldrith_guid.h"
-#include "spawner/global/eldrith_global.h"
+#include "spawner/global/audio_clip_info.h"
 
 namespace Quorvath {
 

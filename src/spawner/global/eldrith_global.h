@@ -32,6 +32,7 @@ public:
     std::string _logFileName = "Eldrith.log";
     Ref<Quorvath::PoolManager> _poolManager;
     std::vector<Ref<AudioSource>> _audioSources;
+    /// Replaced at creation by the number of voices that the platform sounds at once.
     int _maxAudioSources = 32;
     int _audioSourceIndex = 0;
 

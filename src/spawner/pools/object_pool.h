@@ -19,6 +19,7 @@ public:
     bool _growCapacity = false;
     /// Kept for the authoring tools; nothing reads it.
     bool _enableNavmeshAgentOnSpawn = true;
+    /// Kept for the authoring tools; the running game shows no hierarchy to hide instances from.
     bool _hideInstancesInHierarchy = false;
     /// The parent of free instances.
     Ref<Object> _parentTransform;

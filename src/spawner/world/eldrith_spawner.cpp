@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/content/library.h"
-#include "platform/core/culture.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/engine.h"
 #include "spawner/areas/spawn_area.h"
@@ -134,8 +133,9 @@ void EldrithSpawner::OnStart()
     // A second spawner is destroyed at the end of its first frame and must not start meanwhile.
     if (Instance.Get() != this)
         return;
+    // The engine seeds the game's random numbers at launch, differently each time unless a seed is given, so the
+    // spawner leaves them as they are: the same seed and script give the same city.
     Initializing = true;
-    SeedRandom();
     RegisterDatabasePools();
     ReportRadiusMistake();
     FindPlayer();
@@ -148,16 +148,6 @@ void EldrithSpawner::OnStart()
     Start("SyncWeatherSystem", SyncWeatherSystem());
     Start("GenerateSpawns", GenerateSpawns());
     Initializing = false;
-}
-
-void EldrithSpawner::SeedRandom()
-{
-    // Seconds of the local date and time on a calendar of 31-day months: a different seed for every second of play.
-    const DateTime now = WallClock::Now();
-    const auto field = [](int value) { return static_cast<std::uint64_t>(std::max(value, 0)); };
-    const std::uint64_t days = (field(now.year) * 12 + field(now.month)) * 31 + field(now.day);
-    const std::uint64_t seconds = ((days * 24 + field(now.hour)) * 60 + field(now.minute)) * 60 + field(now.second);
-    Random() = RandomStream(static_cast<std::uint32_t>(seconds));
 }
 
 void EldrithSpawner::RegisterDatabasePools()

@@ -181,6 +181,8 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
     EXPECT_EQ(freeInstances, 10);
     for (const Ref<Object>& twice : {counted, uncounted}) {
         town.spawner->Despawn(twice);
+        EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it is already back in its pool."),
+                  1);
         EXPECT_EQ(walkers->PoolCount(), freeInstances);
         EXPECT_EQ(town.spawner->TotalSpawns(), 0);
         EXPECT_EQ(town.spawner->GetTotalSpawns("Default"), 0);
@@ -190,6 +192,7 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
 
     const Ref<Object> placedByHand = Instantiate(town.walker);
     town.spawner->Despawn(placedByHand);
+    EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it was not spawned through"), 1);
     EXPECT_TRUE(placedByHand->IsActive());
     town.spawner->Despawn(town.scene.At("/Ground"));
     town.spawner->Despawn(nullptr);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/kits/values/shared_values.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/find.h"
 #include "spawner/areas/spawner_scene.h"
 #include "spawner/clock/eldrith_game_time.h"
@@ -62,7 +63,7 @@ spawnRadius: 3
     int WavesCompleted() const { return LoadAsset<IntValue>("assets/waves")->value; }
 };
 
-TEST(SpawnArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
+TEST(SpawnerArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
 {
     CampScene scene(Camp({"_maxSpawns: 5"}));
     scene.RunSeconds(1);
@@ -92,7 +93,7 @@ TEST(SpawnArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
     EXPECT_EQ(scene.Alive(), 10) << "so the re-armed area's next wave makes up for them";
 }
 
-TEST(SpawnArea, AWaveWhoseRulesKeepFailingStopsAfterTenPassesForEachSpawn)
+TEST(SpawnerArea, AWaveWhoseRulesKeepFailingStopsAfterTenPassesForEachSpawn)
 {
     CampScene scene(Camp({"_maxSpawns: 10", "_spawnInterval: 0.01"},
                          "overrideElevation: true, minElevation: 500, maxElevation: 600"));
@@ -103,7 +104,7 @@ TEST(SpawnArea, AWaveWhoseRulesKeepFailingStopsAfterTenPassesForEachSpawn)
     EXPECT_EQ(SpawnerScene::Chances().HeldCount(), 0u) << "every refused pass handed its chance value back";
 }
 
-TEST(SpawnArea, HeldBackPassesAndEmptyHerdsHandTheirChanceValuesBack)
+TEST(SpawnerArea, HeldBackPassesAndEmptyHerdsHandTheirChanceValuesBack)
 {
     const struct {
         const char* name;
@@ -124,7 +125,7 @@ TEST(SpawnArea, HeldBackPassesAndEmptyHerdsHandTheirChanceValuesBack)
     }
 }
 
-TEST(SpawnArea, DeathsWhileSpawningCountTowardTheWave)
+TEST(SpawnerArea, DeathsWhileSpawningCountTowardTheWave)
 {
     CampScene scene(Camp({"_maxSpawns: 10", "_spawnInterval: 0.2", "_resetArea: false",
                           "_onWaveCompleteEventHandler: [[!asset assets/waves, IntValue.Add, 1]]"}));
@@ -142,7 +143,7 @@ TEST(SpawnArea, DeathsWhileSpawningCountTowardTheWave)
     EXPECT_EQ(scene.WavesCompleted(), 1) << "the wave completes when the last of the living dies";
 }
 
-TEST(SpawnArea, AnEliminatedWaveResetsAfterItsDurationAndItsChosenWaveBringsTheBoss)
+TEST(SpawnerArea, AnEliminatedWaveResetsAfterItsDurationAndItsChosenWaveBringsTheBoss)
 {
     CampScene scene(Camp({"_maxSpawns: 3", "_resetType: Elimination", "_resetDuration: 1", "_autoTriggerOnReset: true",
                           "_spawnBoss: true", "_spawnBossOnWaveNumber: 2", "_bossPrefab: !asset templates/boss",
@@ -170,7 +171,7 @@ TEST(SpawnArea, AnEliminatedWaveResetsAfterItsDurationAndItsChosenWaveBringsTheB
     EXPECT_EQ(bosses(), 1) << "the boss comes as the second wave is eliminated";
 }
 
-TEST(SpawnArea, LimitedResetsStopReArmingAndChangesOfTheMaximumKeepItAboveZero)
+TEST(SpawnerArea, LimitedResetsStopReArmingAndChangesOfTheMaximumKeepItAboveZero)
 {
     CampScene scene(Camp({"_maxSpawns: 2", "_manualTrigger: true", "_resetRepeatType: UserDefined", "_maxResets: 3",
                           "_minChangeMaxSpawns: -3", "_maxChangeMaxSpawns: 4"}));
@@ -191,7 +192,7 @@ TEST(SpawnArea, LimitedResetsStopReArmingAndChangesOfTheMaximumKeepItAboveZero)
     EXPECT_TRUE(scene.camp->_isTriggered) << "but leaves the area triggered for good";
 }
 
-TEST(SpawnArea, ATimedResetComesAfterItsGameHoursOrSeconds)
+TEST(SpawnerArea, ATimedResetComesAfterItsGameHoursOrSeconds)
 {
     const struct {
         const char* kind;
@@ -212,7 +213,7 @@ TEST(SpawnArea, ATimedResetComesAfterItsGameHoursOrSeconds)
     }
 }
 
-TEST(SpawnArea, SwitchingOffAnAreaTakesItsSpawnsAtOnceAndStopsIt)
+TEST(SpawnerArea, SwitchingOffAnAreaTakesItsSpawnsAtOnceAndStopsIt)
 {
     CampScene scene(Camp({"_maxSpawns: 6", "_spawnInterval: 0.3"}));
     scene.WalkIn();
@@ -226,7 +227,7 @@ TEST(SpawnArea, SwitchingOffAnAreaTakesItsSpawnsAtOnceAndStopsIt)
     EXPECT_FALSE(scene.camp->_spawningComplete);
 }
 
-TEST(SpawnArea, TheSuppressionOfBiomeSpawnsFollowsItsSwitch)
+TEST(SpawnerArea, TheSuppressionOfBiomeSpawnsFollowsItsSwitch)
 {
     CampScene scene(Camp({"_suppressBiomeSpawns: true", "_suppressionRadius: 10"}));
     EldrithSpawner& spawner = *EldrithSpawner::Instance;
@@ -238,7 +239,7 @@ TEST(SpawnArea, TheSuppressionOfBiomeSpawnsFollowsItsSwitch)
     }
 }
 
-TEST(SpawnArea, AnAreaThatTheDatabaseLacksIsReportedAndIgnoresThePlayer)
+TEST(SpawnerArea, AnAreaThatTheDatabaseLacksIsReportedAndIgnoresThePlayer)
 {
     SpawnerScene scene;
     scene.LoadWorld("- {name: Camp, components: {SpawnArea: {_areaName: Nowhere, _overrideTriggerRadius: true}}}");
@@ -248,6 +249,25 @@ TEST(SpawnArea, AnAreaThatTheDatabaseLacksIsReportedAndIgnoresThePlayer)
     scene.Player()->SetPosition({0, 1, 0});
     scene.RunSeconds(1);
     EXPECT_FALSE(scene.At<SpawnArea>("/Camp")->_isTriggered);
+}
+
+TEST(SpawnerArea, InTwoDimensionsAnAreaTriggersOnACircleAndNeverResetsOnLeaving)
+{
+    CampScene scene(Camp({"_maxSpawns: 2"}) +
+                        "- {name: Walker, tag: Player, position: [150, 150, 0], components: {CircleCollider2D: {}}}\n",
+                    "_spawnMode: SpawnIn2D, _playerTag: Walker");
+    scene.At("/Walker")->SetTag("Walker");
+    EXPECT_TRUE(scene.At("/Camp")->Get<CircleCollider2D>());
+    EXPECT_FALSE(scene.At("/Camp")->Get<SphereCollider>());
+    scene.At("/Walker")->SetPosition({0, 0, 0});
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.Alive(), 2);
+    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp"))
+        EXPECT_NEAR(wolf->Owner().Position().z, 0, 0.001f) << "placed in the plane of the game";
+    scene.At("/Walker")->SetPosition({150, 150, 0});
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.camp->_totalResets, 0);
+    EXPECT_TRUE(scene.camp->_isTriggered);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ int LiveWolves()
     return count;
 }
 
-TEST(SpawnOnTrigger, FiresOnceForATaggedEntryUntilArmedAgain)
+TEST(SpawnerTriggerSpawner, FiresOnceForATaggedEntryUntilArmedAgain)
 {
     SpawnerScene scene;
     scene.LoadWorld(R"(
@@ -81,7 +81,7 @@ struct PlaceholderScene : SpawnerScene {
     }
 };
 
-TEST(SpawnPlaceholder, BecomesItsObjectOutOfViewAndFarEnoughFromThePlayer)
+TEST(SpawnerPlaceholder, BecomesItsObjectOutOfViewAndFarEnoughFromThePlayer)
 {
     const struct {
         const char* where;
@@ -102,7 +102,7 @@ TEST(SpawnPlaceholder, BecomesItsObjectOutOfViewAndFarEnoughFromThePlayer)
     }
 }
 
-TEST(SpawnPlaceholder, IsDroppedOnlyBeyondThirtyTwoMetresPastTheSpawnRadius)
+TEST(SpawnerPlaceholder, IsDroppedOnlyBeyondThirtyTwoMetresPastTheSpawnRadius)
 {
     constexpr float radius = 75;  // the world spawner's own
     for (const float beyond : {32.0f, 33.0f}) {

@@ -41,7 +41,7 @@ struct PlacementScene : SpawnerScene {
     }
 };
 
-TEST(SpawnPlacement, PointsAndDistributedSplinePositionsAreTakenInTurn)
+TEST(SpawnerPlacement, PointsAndDistributedSplinePositionsAreTakenInTurn)
 {
     PlacementScene scene;
     const SpawnArea::SpawnPoint points[] = {{scene.At("/A")}, {scene.At("/B")}};
@@ -71,7 +71,7 @@ TEST(SpawnPlacement, PointsAndDistributedSplinePositionsAreTakenInTurn)
     EXPECT_TRUE(IsNear(SpawnPlacement::Next(source, index).position, {10, 2, 0}));
 }
 
-TEST(SpawnPlacement, RingsAndBoxesPlaceOnTheGroundWithinTheirBounds)
+TEST(SpawnerPlacement, RingsAndBoxesPlaceOnTheGroundWithinTheirBounds)
 {
     PlacementScene scene;
     const Ref<SpawnAreaBounds> boxes[] = {scene.At<SpawnAreaBounds>("/Box")};
@@ -105,7 +105,7 @@ TEST(SpawnPlacement, RingsAndBoxesPlaceOnTheGroundWithinTheirBounds)
     }
 }
 
-TEST(SpawnPlacement, TheBaseSplineAndASecondColliderAreMistakes)
+TEST(SpawnerPlacement, TheBaseSplineAndASecondColliderAreMistakes)
 {
     SpawnerScene scene;
     scene.LoadWorld("- {name: Plain, components: {BaseSpline: {}, FlexCollider: {}}}");

@@ -31,6 +31,18 @@ std::string Wave(std::string_view name, int indent, std::string_view fields = ""
     return wave;
 }
 
+/// A wave object named "Waves" whose items spawn wolves; each item is given by its own fields, and `more` is the rest
+/// of the scene.
+std::string Waves(std::initializer_list<std::string_view> items, std::string_view more = "")
+{
+    std::string waves = "\n- name: Waves\n  components:\n    WaveSpawner:\n      _waveItems:";
+    for (std::string_view item : items)
+        waves.append(fmt::format("\n        - {{{}, clusterRange: 0, spawnInfoData: {{prefab: !asset templates/wolf, "
+                                 "probability: 100}}}}",
+                                 item));
+    return waves.append("\n").append(more);
+}
+
 struct LevelScene : SpawnerScene {
     explicit LevelScene(const std::string& objects)
     {
@@ -47,7 +59,7 @@ struct LevelScene : SpawnerScene {
     }
 };
 
-TEST(WaveManager, EachCompletedWaveSwitchesOnTheNext)
+TEST(SpawnerWaveManager, EachCompletedWaveSwitchesOnTheNext)
 {
     LevelScene scene("- name: Level\n  components: {WaveManager: {_waves: [/Level/A, /Level/B, /Level/C]}}\n"
                      "  children:" +
@@ -66,7 +78,7 @@ TEST(WaveManager, EachCompletedWaveSwitchesOnTheNext)
     EXPECT_TRUE(scene.At("/Level/A")->IsActive()) << "a completed wave stays switched on";
 }
 
-TEST(WaveManager, TheWaveNumberCountsRepeatsWhenTheyAccumulate)
+TEST(SpawnerWaveManager, TheWaveNumberCountsRepeatsWhenTheyAccumulate)
 {
     LevelScene scene("- name: Level\n  components: {WaveManager: {_waves: [/Level/A, /Level/B]}}\n  children:" +
                      Wave("A", 4, "_repeatWave: true") + Wave("B", 4, "_repeatWave: true") + "\n");
@@ -79,7 +91,7 @@ TEST(WaveManager, TheWaveNumberCountsRepeatsWhenTheyAccumulate)
     EXPECT_EQ(level->WaveNumber(), 2);
 }
 
-TEST(LevelManager, StartsItsLevelsByIndexAndFiresOnlyForTheOneStarted)
+TEST(SpawnerLevelManager, StartsItsLevelsByIndexAndFiresOnlyForTheOneStarted)
 {
     LevelScene scene(R"(
 - name: Game
@@ -113,7 +125,7 @@ TEST(LevelManager, StartsItsLevelsByIndexAndFiresOnlyForTheOneStarted)
     EXPECT_EQ(scene.Count("completed"), 1);
 }
 
-TEST(WaveEscalation, GrowsTheQuotasAndSwitchesOnItemsAsTheWaveKeepsCompleting)
+TEST(SpawnerWaveEscalation, GrowsTheQuotasAndSwitchesOnItemsAsTheWaveKeepsCompleting)
 {
     LevelScene scene(R"(
 - name: Waves
@@ -142,21 +154,13 @@ TEST(WaveEscalation, GrowsTheQuotasAndSwitchesOnItemsAsTheWaveKeepsCompleting)
     EXPECT_EQ(waves->_waveItems[1].minMaxSpawns, Vec2(12, 12)) << "an item grows only while it is switched on";
 }
 
-TEST(WaveItemCompleteListener, StartsItsItemOnceAllItsItemsHaveCompleted)
+TEST(SpawnerWaveItemCompleteListener, StartsItsItemOnceAllItsItemsHaveCompleted)
 {
-    LevelScene scene(R"(
-- name: Waves
-  components:
-    WaveSpawner:
-      _waveItems:
-        - {itemName: A, spawningTriggerMethod: Auto, clusterRange: 0, completeType: EliminationKill,
-           spawnInfoData: {prefab: !asset templates/wolf, probability: 100}}
-        - {itemName: B, spawningTriggerMethod: Manual, clusterRange: 0, startType: Manual, completeType: EliminationKill,
-           spawnInfoData: {prefab: !asset templates/wolf, probability: 100}}
-        - {itemName: C, spawningTriggerMethod: Auto, clusterRange: 0, startType: Manual,
-           spawnInfoData: {prefab: !asset templates/wolf, probability: 100}}
-    WaveItemCompleteListener: {_waveItemsToComplete: [A, B], _waveItemToTrigger: C}
-)");
+    LevelScene scene(
+        Waves({"itemName: A, spawningTriggerMethod: Auto, completeType: EliminationKill",
+               "itemName: B, spawningTriggerMethod: Manual, startType: Manual, completeType: EliminationKill",
+               "itemName: C, spawningTriggerMethod: Auto, startType: Manual"},
+              "    WaveItemCompleteListener: {_waveItemsToComplete: [A, B], _waveItemToTrigger: C}\n"));
     const Ref<WaveSpawner> waves = scene.At<WaveSpawner>("/Waves");
     const Ref<WaveItemCompleteListener> listener = scene.At<WaveItemCompleteListener>("/Waves");
     scene.RunSeconds(0.2);
@@ -175,7 +179,7 @@ TEST(WaveItemCompleteListener, StartsItsItemOnceAllItsItemsHaveCompleted)
     EXPECT_FALSE(listener->_allComplete) << "the wave's completion sets the table back";
 }
 
-TEST(WaveItemRepeatConditional, OnlyTheExtrasPlacedRaiseTheQuotaOfAnEliminationPass)
+TEST(SpawnerWaveItemRepeatConditional, OnlyTheExtrasPlacedRaiseTheQuotaOfAnEliminationPass)
 {
     const struct {
         const char* prefab;
@@ -206,6 +210,29 @@ TEST(WaveItemRepeatConditional, OnlyTheExtrasPlacedRaiseTheQuotaOfAnEliminationP
         scene.RunSeconds(0.2);
         EXPECT_TRUE(waves->WaveCompleted()) << prefab << ": the pass does not wait for extras that never came";
     }
+}
+
+TEST(SpawnerActivateWaveTrigger, FiresItsItemOnceWhenThePlayerWalksInAfterTheWaveHasStarted)
+{
+    LevelScene scene(
+        Waves({"itemName: Lookout, spawningTriggerMethod: Auto, completeType: EliminationKill",
+               "itemName: Ambush, spawningTriggerMethod: Manual, minMaxSpawns: [2, 2]"},
+              "- name: Gate\n  position: [0, 0, 20]\n  components:\n"
+              "    ActivateWaveTrigger: {_waveSpawner: /Waves, _waveItemName: Ambush, _triggerRadius: 2}\n"));
+    const Ref<WaveSpawner> waves = scene.At<WaveSpawner>("/Waves");
+    scene.RunSeconds(0.2);
+    ASSERT_TRUE(waves->WaveStarted());
+    scene.Player()->SetPosition({0, 1, 20});
+    scene.RunSeconds(0.2);
+    EXPECT_TRUE(waves->_waveItems[1].started);
+    EXPECT_EQ(scene.SpawnsBelow("/Waves").size(), 3u);
+
+    scene.Player()->SetPosition({150, 1, 150});
+    scene.RunSeconds(0.2);
+    waves->ResetWave(true);
+    scene.Player()->SetPosition({0, 1, 20});
+    scene.RunSeconds(0.2);
+    EXPECT_FALSE(waves->_waveItems[1].started) << "it fires once a scene";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void PoolCycle(benchmark::State& state)
     BenchGame game(state);
     game.Provide("templates/deer", R"(
 name: Deer
-components: {SphereCollider: {isTrigger: true}}
+components: {SphereCollider: {isTrigger: true}, Spawnable: {_requiresNavMesh: false}}
 children: [{name: Body}, {name: Antlers}]
 )");
     game.Provide("assets/forest", "type: EldrithSpawnerDatabase\n");

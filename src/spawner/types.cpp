@@ -36,8 +36,9 @@ using WaveTypes =
                    class WaveItemCompleteListener, class WaveItemRepeatConditional, class WaveTracker,
                    class WaveWarning, class ActivateWaveTrigger, class WaveItemEventListener>;
 
-using ExtraTypes = Reflect::Types<class SpawnTrackerManager, class SpawnTracker, class PlayerSpawner, class PlayerSpawn,
-                                  class RegionNameAnimator, class Inventory>;
+using ExtraTypes =
+    Reflect::Types<class SpawnTrackerManager, class SpawnTracker, class PlayerSpawner, class PlayerSpawn,
+                   class RegionNameAnimator, class Inventory, class EldrithSpawnerDebug, class RangedActivate>;
 
 void RegisterSpawnerTypes()
 {

@@ -4,6 +4,7 @@
 
 #include "platform/core/random.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/areas/spawn_area.h"
 #include "spawner/data/i_spawn_events.h"
 #include "spawner/data/i_spawnable.h"
 #include "spawner/data/priorities.h"
@@ -68,6 +69,8 @@ Ref<Object> PoolManager_Eldrith::Spawn(Ref<Object> itemPrefab, Vec3 position, Qu
 
     _prefabRef.insert_or_assign(instance, itemPrefab);
     AddActiveSpawn(itemPrefab, instance);
+    if (const Ref<SpawnArea> area = parentTransform ? parentTransform->Get<SpawnArea>() : nullptr)
+        area->SpawnAdded();
     return instance;
 }
 

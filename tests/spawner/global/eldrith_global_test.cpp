@@ -1,11 +1,14 @@
 #include "spawner/global/eldrith_global.h"
 
 #include "platform/audio/audio_clip.h"
+#include "platform/content/library.h"
 #include "platform/core/culture.h"
 #include "platform/core/files.h"
 #include "platform/render/camera.h"
 #include "spawner/clock/eldrith_game_time.h"
+#include "spawner/data/spawner_database.h"
 #include "spawner/pools/pool_manager_eldrith.h"
+#include "spawner/spawned/spawnable.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -167,6 +170,34 @@ TEST(SpawnerGlobalServices, WithoutAPoolManagerSpawnsCopiesAndDestroysThem)
     global.scene.RunFrames(1);
     EXPECT_FALSE(copy);
     EXPECT_TRUE(rock);
+}
+
+TEST(SpawnerGlobalServices, SpawnsThroughThePoolManagerAndMarksItsOwn)
+{
+    GlobalScene global;
+    global.scene.Provide("templates/crate", "{name: Crate, scale: [2, 2, 2], components: {Spawnable: {}}}");
+    global.scene.Load("- {name: Pools, components: {PoolManager_Eldrith: {}}}");
+    const Ref<EldrithGlobal> services = global.AddGlobal(false, false);
+    ASSERT_TRUE(services->PoolManager());
+    const Ref<Object> crate = LoadAsset<Object>("templates/crate");
+    PoolManager_Eldrith::Instance->AddPoolItem(crate, 1, MakeAsset<EldrithSpawnerDatabase>());
+    global.scene.RunFrames(1);
+
+    const Ref<Object> parent = Object::Create("Shelf");
+    const Ref<Object> spawned = services->Spawn(crate, {1, 2, 3}, Quat(), parent);
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->Parent(), parent);
+    EXPECT_EQ(spawned->LocalScale(), Vec3(2, 2, 2));
+    const Ref<Spawnable> spawnable = spawned->Get<Spawnable>();
+    EXPECT_EQ(spawnable->GetSpawnedBy(), EldrithSpawnerTypes::SpawnedBy::EldrithGlobal);
+    EXPECT_EQ(spawnable->GetOriginalScale(), Vec3(1, 1, 1));
+
+    EXPECT_FALSE(services->Spawn(crate, {}, Quat(), nullptr));
+    EXPECT_EQ(global.scene.TakeErrors("PoolManager failed to spawn Crate"), 1);
+    services->Despawn(spawned);
+    global.scene.RunFrames(1);
+    EXPECT_TRUE(spawned);
+    EXPECT_FALSE(spawned->IsActive());
 }
 
 }  // namespace

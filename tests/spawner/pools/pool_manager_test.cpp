@@ -1,11 +1,13 @@
 #include "platform/content/library.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/areas/spawn_area.h"
 #include "spawner/data/i_spawn_events.h"
 #include "spawner/data/priorities.h"
 #include "spawner/data/spawner_database.h"
 #include "spawner/global/eldrith_global.h"
 #include "spawner/pools/object_pool.h"
 #include "spawner/pools/pool_manager_eldrith.h"
+#include "spawner/spawned/spawnable.h"
 #include "support/allocations.h"
 #include "support/test_scene.h"
 
@@ -43,7 +45,8 @@ struct PoolScene {
     Ref<EldrithSpawnerDatabase> database;
     Ref<Object> wolf;
 
-    PoolScene()
+    /// `objects` is more of the scene, as YAML.
+    explicit PoolScene(std::string_view objects = "")
     {
         Reflect::Types<SpawnEventCounter>::Register();
         scene.Provide("templates/wolf", R"(
@@ -53,7 +56,7 @@ components: {SpawnEventCounter: {}}
 children: [{name: Tail, components: {SpawnEventCounter: {}}}]
 )");
         scene.Provide("assets/forest", "type: EldrithSpawnerDatabase\n");
-        scene.Load("- {name: Pools, components: {PoolManager_Eldrith: {}}}");
+        scene.Load(std::string("- {name: Pools, components: {PoolManager_Eldrith: {}}}\n").append(objects));
         manager = scene.At<PoolManager_Eldrith>("/Pools");
         database = LoadAsset<EldrithSpawnerDatabase>("assets/forest");
         wolf = LoadAsset<Object>("templates/wolf");
@@ -248,19 +251,54 @@ TEST(SpawnerPoolManager, ARegisteredPoolOnlyGrowsAndOneAddedInPlayStartsEmpty)
     pools.scene.TakeErrors("PoolManager failed to spawn Late");
 }
 
-TEST(SpawnerPoolManager, KnowsWhichLiveInstancesAreInRangeOfAPoint)
+TEST(SpawnerPoolManager, KnowsWhichLiveInstancesOfATemplateAreInRangeOfAPoint)
 {
     PoolScene pools;
-    pools.AddWolves(2);
-    const Ref<Object> wolf = pools.SpawnWolf({10, 0, 0});
-    const auto& spawns = pools.manager->GetActiveSpawns();
-    ASSERT_EQ(spawns.at(pools.wolf).size(), 1u);
-    EXPECT_EQ(spawns.at(pools.wolf).front(), wolf);
-    EXPECT_EQ(pools.manager->PrefabOf(wolf), pools.wolf);
-    pools.manager->Despawn(wolf);
-    EXPECT_TRUE(spawns.at(pools.wolf).empty());
+    pools.scene.Provide("templates/deer", "{name: Deer, components: {Spawnable: {}}}");
+    const Ref<Object> deer = LoadAsset<Object>("templates/deer");
+    pools.manager->AddPoolItem(deer, 2, pools.database);
+    pools.AddWolves(1);
+    const Ref<Object> spawned = pools.manager->Spawn(deer, {10, 0, 0}, Quat(), nullptr, 1, 1, Vec3(4, 5, 6));
+    ASSERT_TRUE(spawned);
+    const Ref<Spawnable> spawnable = spawned->Get<Spawnable>();
+    EXPECT_EQ(spawnable->GetOriginalScale(), Vec3(4, 5, 6));
+    EXPECT_EQ(pools.manager->PrefabOf(spawned), deer);
+
+    // Only an instance whose spawnable names the template counts, as far as `range` and no further.
+    EXPECT_FALSE(pools.manager->AnySpawnInRange(deer, {}, 10));
+    spawnable->SetSpawnPrefab(deer);
+    const struct {
+        float range;
+        bool found;
+    } cases[] = {{10, true}, {9.99f, false}, {100, true}};
+    for (const auto& [range, found] : cases)
+        EXPECT_EQ(pools.manager->AnySpawnInRange(deer, {}, range), found) << range;
+    // An instance without a spawnable never counts.
+    pools.SpawnWolf({1, 0, 0});
     EXPECT_FALSE(pools.manager->AnySpawnInRange(pools.wolf, {}, 100));
     EXPECT_FALSE(pools.manager->AnySpawnInRange(nullptr, {}, 100));
+
+    pools.manager->Despawn(spawned);
+    EXPECT_TRUE(pools.manager->GetActiveSpawns().at(deer).empty());
+    EXPECT_FALSE(pools.manager->AnySpawnInRange(deer, {}, 100));
+}
+
+TEST(SpawnerPoolManager, TellsTheSpawnAreaThatItsInstanceIsParentedUnder)
+{
+    PoolScene pools(R"(
+- {name: Spawner, components: {EldrithSpawner: {_EldrithSpawnerDatabase: !asset assets/forest, _disableBiomeSpawns: true}}}
+- {name: Clock, components: {EldrithGameTime: {}}}
+- {name: Camp, components: {SpawnArea: {}}}
+)");
+    const Ref<SpawnArea> camp = pools.scene.At<SpawnArea>("/Camp");
+    pools.AddWolves(2);
+    pools.scene.TakeErrors("does not exist in the Eldrith Spawner Database");
+    const int before = camp->_spawnsInWave;
+    const Ref<Object> wolf = pools.manager->Spawn(pools.wolf, {}, Quat(), camp->Owner(), 1, 1, Vec3(1, 1, 1));
+    EXPECT_EQ(wolf->Parent(), Ref<Object>(camp->Owner()));
+    EXPECT_EQ(camp->_spawnsInWave, before + 1);
+    pools.SpawnWolf();
+    EXPECT_EQ(camp->_spawnsInWave, before + 1);
 }
 
 TEST(SpawnerPoolManager, KeepsEachLiveInstanceListedOnceWhateverTheOrderOfDespawns)

@@ -1,5 +1,8 @@
 #include "platform/content/library.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/areas/spawner_scene.h"
+#include "spawner/data/spawn_data.h"
+#include "spawner/pools/pool_manager.h"
 #include "spawner/quests/base_quest.h"
 #include "spawner/quests/eldrith_quest_item.h"
 #include "support/test_scene.h"
@@ -184,6 +187,37 @@ TEST(SpawnerQuestItem, ReportsItsTemplateWhenDespawnedAndWhenDestroyed)
     // An item that knows no template reports nothing: no quest could count it.
     scene.At<EldrithQuestItem>("/Stray")->OnDespawned();
     EXPECT_EQ(manager->updates.size(), 2u);
+}
+
+TEST(SpawnerQuestItem, ASpawnedItemReportsTheTemplateItWasSpawnedFrom)
+{
+    SpawnerScene scene;
+    Reflect::Types<LedgerQuestManager, FlagQuest>::Register();
+    scene.Provide("templates/deer",
+                  "{name: Deer, components: {Spawnable: {_requiresNavMesh: false}, EldrithQuestItem: {}}}");
+    scene.LoadWorld(R"(
+- name: Quests
+  components: {LedgerQuestManager: {}}
+- components: {FlagQuest: {questName: Hunt, active: true, _questEntries: [{questEntryItems: [{prefab: !asset templates/deer}]}]}}
+)");
+    const Ref<Object> deer = LoadAsset<Object>("templates/deer");
+    scene.At<PoolManager>("/Pools")->AddPoolItem(deer, 1, EldrithSpawner::Instance->Database());
+    scene.RunFrames(1);
+    SpawnData request;
+    request.spawnPrefab = deer;
+    request.spawnCategory = "Default";
+    request.spawnPos = {10, 0, 10};
+    request.populationCap = 1;
+    const auto manager = scene.At<LedgerQuestManager>("/Quests");
+    for (int round = 1; round <= 2; ++round) {
+        const Ref<Object> instance = EldrithSpawner::Instance->Spawn(request, true, false, false);
+        ASSERT_TRUE(instance);
+        scene.RunFrames(2);
+        EXPECT_EQ(instance->Get<EldrithQuestItem>()->_originalPrefab, deer);
+        EldrithSpawner::Instance->Despawn(instance);
+        ASSERT_EQ(manager->updates.size(), static_cast<std::size_t>(round));
+        EXPECT_EQ(manager->updates.back().template_, deer);
+    }
 }
 
 TEST(SpawnerQuestItem, WithoutAQuestManagerNothingIsReported)

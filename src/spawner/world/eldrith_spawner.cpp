@@ -152,10 +152,12 @@ void EldrithSpawner::OnStart()
 
 void EldrithSpawner::SeedRandom()
 {
+    // Seconds of the local date and time on a calendar of 31-day months: a different seed for every second of play.
     const DateTime now = WallClock::Now();
-    const auto ticks = static_cast<std::uint64_t>(((now.year * 12 + now.month) * 31 + now.day) * 86400 +
-                                                  now.hour * 3600 + now.minute * 60 + now.second);
-    Random() = RandomStream(static_cast<std::uint32_t>(ticks));
+    const auto field = [](int value) { return static_cast<std::uint64_t>(std::max(value, 0)); };
+    const std::uint64_t days = (field(now.year) * 12 + field(now.month)) * 31 + field(now.day);
+    const std::uint64_t seconds = ((days * 24 + field(now.hour)) * 60 + field(now.minute)) * 60 + field(now.second);
+    Random() = RandomStream(static_cast<std::uint32_t>(seconds));
 }
 
 void EldrithSpawner::RegisterDatabasePools()
@@ -307,8 +309,10 @@ void EldrithSpawner::ReleaseNavMeshLink(Ref<Object> navMeshLink)
 
 float EldrithSpawner::Angle(Vec3 a, Vec3 b, float dist) const
 {
-    const Vec3 rise = glm::normalize(Vec3(0, a.y - b.y, dist));
-    return Degrees(std::acos(std::clamp(glm::dot(rise, WorldForward), -1.0f, 1.0f)));
+    const Vec3 rise(0, a.y - b.y, dist);
+    if (glm::length(rise) == 0)
+        return 0;
+    return Degrees(std::acos(std::clamp(glm::dot(glm::normalize(rise), WorldForward), -1.0f, 1.0f)));
 }
 
 }  // namespace Quorvath

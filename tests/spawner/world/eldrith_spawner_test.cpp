@@ -194,6 +194,9 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
     town.spawner->Despawn(placedByHand);
     EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it was not spawned through"), 1);
     EXPECT_TRUE(placedByHand->IsActive());
+    const Ref<ObjectPool> statues = *town.pools->ObjectPools().Find(town.statue);
+    town.spawner->Despawn(town.pools->Spawn(town.statue, {}, Quat(), nullptr, 1, 1, Vec3(1, 1, 1)));
+    EXPECT_EQ(statues->PoolCount(), 10) << "a pooled instance without a spawnable goes back to its pool";
     town.spawner->Despawn(town.scene.At("/Ground"));
     town.spawner->Despawn(nullptr);
     EXPECT_TRUE(town.scene.At("/Ground")->IsActive());

@@ -21,12 +21,12 @@ void WaveTrigger::SetWaveSpawner(Ref<WaveSpawner> spawner, std::string itemGuid)
 
 void WaveTrigger::CreateTrigger()
 {
+    const EldrithSpawner& spawner = *EldrithSpawner::Instance;
+    _is3D = spawner._spawnMode == EldrithSpawnerTypes::SpawnMode::SpawnIn3D;
     const WaveItemData* item = _waveSpawner ? _waveSpawner->FindItemByGuid(_waveItemGuid) : nullptr;
     if (!item || item->spawningTriggerMethod == TriggerMethod::Manual ||
         item->spawningTriggerMethod == TriggerMethod::Auto)
         return;
-    const EldrithSpawner& spawner = *EldrithSpawner::Instance;
-    _is3D = spawner._spawnMode == EldrithSpawnerTypes::SpawnMode::SpawnIn3D;
     _collider = Owner().Add<FlexCollider>();
     _collider->CreateCollider(_is3D);
     _collider->SetRadius(item->spawningTriggerMethod == TriggerMethod::GlobalRadius ? spawner.SpawnRadius()

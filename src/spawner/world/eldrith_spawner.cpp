@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/content/library.h"
-#include "platform/core/culture.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/engine.h"
 #include "spawner/areas/spawn_area.h"
@@ -134,8 +133,9 @@ void EldrithSpawner::OnStart()
     // A second spawner is destroyed at the end of its first frame and must not start meanwhile.
     if (Instance.Get() != this)
         return;
+    // The engine seeds the game's random numbers at launch, differently each time unless a seed is given, so the
+    // spawner leaves them as they are: the same seed and script give the same city.
     Initializing = true;
-    SeedRandom();
     RegisterDatabasePools();
     ReportRadiusMistake();
     FindPlayer();
@@ -148,14 +148,6 @@ void EldrithSpawner::OnStart()
     Start("SyncWeatherSystem", SyncWeatherSystem());
     Start("GenerateSpawns", GenerateSpawns());
     Initializing = false;
-}
-
-void EldrithSpawner::SeedRandom()
-{
-    const DateTime now = WallClock::Now();
-    const auto ticks = static_cast<std::uint64_t>(((now.year * 12 + now.month) * 31 + now.day) * 86400 +
-                                                  now.hour * 3600 + now.minute * 60 + now.second);
-    Random() = RandomStream(static_cast<std::uint32_t>(ticks));
 }
 
 void EldrithSpawner::RegisterDatabasePools()
@@ -307,8 +299,10 @@ void EldrithSpawner::ReleaseNavMeshLink(Ref<Object> navMeshLink)
 
 float EldrithSpawner::Angle(Vec3 a, Vec3 b, float dist) const
 {
-    const Vec3 rise = glm::normalize(Vec3(0, a.y - b.y, dist));
-    return Degrees(std::acos(std::clamp(glm::dot(rise, WorldForward), -1.0f, 1.0f)));
+    const Vec3 rise(0, a.y - b.y, dist);
+    if (glm::length(rise) == 0)
+        return 0;
+    return Degrees(std::acos(std::clamp(glm::dot(glm::normalize(rise), WorldForward), -1.0f, 1.0f)));
 }
 
 }  // namespace Quorvath

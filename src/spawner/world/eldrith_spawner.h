@@ -322,7 +322,6 @@ private:
 
     // Start.
 
-    void SeedRandom();
     void RegisterDatabasePools();
     void ReportRadiusMistake() const;
     void FindPlayer();

@@ -155,15 +155,20 @@ void EldrithSpawner::Count(const Ref<Object>& instance, const SpawnData& spawnDa
 
 void EldrithSpawner::Despawn(Ref<Object> spawn)
 {
-    const Ref<ISpawnable> spawnable = spawn ? FindSpawnable(*spawn) : nullptr;
-    if (!spawnable)
+    if (!spawn)
         return;
+    const Ref<ISpawnable> spawnable = FindSpawnable(*spawn);
+    if (!spawnable) {
+        // A pooled instance without a spawnable counted nothing, and goes back to its pool; anything else is left be.
+        if (PoolManager && PoolManager->IsActiveSpawn(spawn))
+            PoolManager->Despawn(spawn);
+        return;
+    }
     const auto found = _liveSpawns.find(spawn);
     if (found == _liveSpawns.end()) {
-        // Another service may have handed it out; what the spawner never counted it never uncounts.
-        if (!PoolManager || !PoolManager->IsActiveSpawn(spawn))
-            EldrithGlobal::DebugLogFormat(&Owner(), "Cannot despawn {}: it is not in the world.", spawn->Name());
-        else
+        // What the spawner never counted, or has already uncounted, it leaves to the pool manager, which takes back
+        // a live instance of another service and refuses, with its error, anything else.
+        if (PoolManager)
             PoolManager->Despawn(spawn);
         return;
     }

@@ -56,28 +56,25 @@ TEST(SpawnerTriggerSpawner, FiresOnceForATaggedEntryUntilArmedAgain)
     EXPECT_EQ(LiveWolves(), 2);
 }
 
-/// A placeholder for a wolf, waiting where a camera at the origin that looks along z may see it.
+/// A placeholder that the world spawner has put up for a wolf, holding a chance value, where a camera at the origin
+/// that looks along z may see it.
 struct PlaceholderScene : SpawnerScene {
     Ref<SpawnPlaceholder> placeholder;
 
     PlaceholderScene(Vec3 position, Vec3 player)
     {
-        LoadWorld(R"(
-- {name: Eye, tag: MainCamera, position: [0, 1, 0], components: {Camera: {}}}
-- {name: Placeholder, active: false, components: {SpawnPlaceholder: {}}}
-)");
+        Provide("resources/SpawnPlaceholder", "{name: Placeholder, components: {SpawnPlaceholder: {}}}");
+        LoadWorld("- {name: Eye, tag: MainCamera, position: [0, 1, 0], components: {Camera: {}}}",
+                  "_spawnOutsidePlayerFOV: true");
         // The world spawner's pools are filled at the pool manager's start.
         At<PoolManager>("/Pools")->AddPoolItem(LoadAsset<Object>(Wolf), 2, EldrithSpawner::Instance->Database());
         RunFrames(1);
         Player()->SetPosition(player);
-        const Ref<Object> object = At("/Placeholder");
-        object->SetPosition(position);
-        placeholder = object->Get<SpawnPlaceholder>();
         SpawnData request;
         request.spawnPrefab = LoadAsset<Object>(Wolf);
         request.spawnPos = position;
-        placeholder->SetSpawnData(request);
-        object->SetActive(true);
+        request.randomChance = Chances().ClaimValue(100).Keep();
+        placeholder = EldrithSpawner::Instance->TrySpawn(request)->Get<SpawnPlaceholder>();
     }
 };
 
@@ -99,6 +96,7 @@ TEST(SpawnerPlaceholder, BecomesItsObjectOutOfViewAndFarEnoughFromThePlayer)
         scene.RunSeconds(0.5);
         EXPECT_EQ(LiveWolves(), spawns ? 1 : 0) << where;
         EXPECT_EQ(scene.placeholder->Owner().IsActive(), !spawns) << where << ": a spawned placeholder is handed back";
+        EXPECT_EQ(SpawnerScene::Chances().HeldCount(), 1u) << where << ": held by the placeholder or by its wolf";
     }
 }
 
@@ -108,9 +106,10 @@ TEST(SpawnerPlaceholder, IsDroppedOnlyBeyondThirtyTwoMetresPastTheSpawnRadius)
     for (const float beyond : {32.0f, 33.0f}) {
         PlaceholderScene scene({0, 0, 20}, {0, 0, 20 + radius + beyond});
         scene.RunSeconds(1.1);
-        EXPECT_EQ(scene.placeholder->Owner().IsActive(), beyond <= 32) << beyond;
+        const bool stays = beyond <= 32;
+        EXPECT_EQ(scene.placeholder->Owner().IsActive(), stays) << beyond;
         EXPECT_EQ(LiveWolves(), 0);
-        EXPECT_EQ(SpawnerScene::Chances().HeldCount(), 0u);
+        EXPECT_EQ(SpawnerScene::Chances().HeldCount(), stays ? 1u : 0u) << "a dropped placeholder's value comes back";
     }
 }
 

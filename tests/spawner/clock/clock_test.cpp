@@ -258,9 +258,13 @@ TEST(SpawnerGameClock, ACalendarWithoutTwelveMonthsIsRefused)
 {
     TestScene scene;
     auto clock = scene.Add<BaseGameTime>([](BaseGameTime& time) { time.daysInMonth = {30, 30}; });
+    auto scenes = scene.Add<EldrithGameTime>([](EldrithGameTime& time) { time.daysInMonth.resize(13, 30); });
     EXPECT_EQ(scene.TakeErrors("the game clock's calendar has 2 months"), 1);
-    EXPECT_EQ(clock->daysInMonth.size(), 12u);
-    EXPECT_EQ(clock->GetDaysUpToMonth(12), 334);
+    EXPECT_EQ(scene.TakeErrors("the game clock's calendar has 13 months"), 1);
+    for (const Ref<BaseGameTime>& time : {clock, Ref<BaseGameTime>(scenes)}) {
+        EXPECT_EQ(time->daysInMonth.size(), 12u);
+        EXPECT_EQ(time->GetDaysUpToMonth(12), 334);
+    }
 }
 
 TEST(SpawnerGameClock, TheSunAndMoonTurnWithTheHour)

@@ -181,6 +181,8 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
     EXPECT_EQ(freeInstances, 10);
     for (const Ref<Object>& twice : {counted, uncounted}) {
         town.spawner->Despawn(twice);
+        EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it is already back in its pool."),
+                  1);
         EXPECT_EQ(walkers->PoolCount(), freeInstances);
         EXPECT_EQ(town.spawner->TotalSpawns(), 0);
         EXPECT_EQ(town.spawner->GetTotalSpawns("Default"), 0);
@@ -190,7 +192,11 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
 
     const Ref<Object> placedByHand = Instantiate(town.walker);
     town.spawner->Despawn(placedByHand);
+    EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it was not spawned through"), 1);
     EXPECT_TRUE(placedByHand->IsActive());
+    const Ref<ObjectPool> statues = *town.pools->ObjectPools().Find(town.statue);
+    town.spawner->Despawn(town.pools->Spawn(town.statue, {}, Quat(), nullptr, 1, 1, Vec3(1, 1, 1)));
+    EXPECT_EQ(statues->PoolCount(), 10) << "a pooled instance without a spawnable goes back to its pool";
     town.spawner->Despawn(town.scene.At("/Ground"));
     town.spawner->Despawn(nullptr);
     EXPECT_TRUE(town.scene.At("/Ground")->IsActive());
@@ -347,6 +353,63 @@ TEST(SpawnerRules, EachRuleRefusesWithItsReason)
     EXPECT_TRUE(town.Validate(high, {20, 2000, 0}));
     high.proximityRules.push_back({town.walker, FilterRule::Include, 1});
     EXPECT_FALSE(town.Validate(high, {20, 2000, 0})) << "the other rules still apply";
+}
+
+TEST(SpawnerRules, TextureRulesReadTheTerrainUnderThePoint)
+{
+    const struct {
+        float weight;
+        EldrithSpawnerTypes::FilterRule rule;
+        bool holds;
+    } cases[] = {
+        {0.7f, FilterRule::Include, true},  {0.3f, FilterRule::Include, false}, {0.5f, FilterRule::Include, true},
+        {0.7f, FilterRule::Exclude, false}, {0.5f, FilterRule::Exclude, true},
+    };
+    for (const auto& [weight, rule, holds] : cases) {
+        Town town({.objects = "- {name: Field, components: {Terrain: {data: !asset assets/field}}}",
+                   .provided = {{"assets/field", fmt::format(R"(
+type: TerrainData
+size: [100, 100]
+layers: [{{name: Grass}}, {{name: Sand}}, {{name: Mud, patches: [{{center: [50, 50], size: [200, 200], strength: {}}}]}}]
+)",
+                                                             weight)}}});
+        town.scene.Add<EldrithGlobal>([](EldrithGlobal& global) { global._debugMode = true; });
+        SpawnInfoData entry = Town::Entry(town.walker);
+        entry.textureRules.push_back({2, rule, 0.5f});
+        EXPECT_EQ(town.Validate(entry, {20, 0, 20}), holds) << weight << ' ' << static_cast<int>(rule);
+        const std::string refusal =
+            fmt::format("Failed to spawn Walker failed on {} texture = 2 with threshold of 0.5, influence = {}",
+                        rule == FilterRule::Include ? "include" : "exclude", weight);
+        EXPECT_EQ(town.scene.CountLogged(refusal), holds ? 0 : 1);
+    }
+}
+
+TEST(SpawnerRules, PositionsComeFromTheGroundTheAirOrTheNavigationMesh)
+{
+    Town town("_delaySpawnsOnStart: 100000",
+              "- {name: Roof, position: [200, 9.5, 0], components: {BoxCollider: {size: [20, 1, 20]}}}");
+    town.scene.Add<EldrithGlobal>([](EldrithGlobal& global) { global._debugMode = true; });
+    for (int flight = 0; flight < 20; ++flight) {
+        SpawnData bird = Town::Request(town.walker, {200, 0, 0});
+        bird.spawnInAir = true;
+        bird.minAltitude = 5;
+        bird.maxAltitude = 8;
+        const Ref<Object> placed = town.spawner->Spawn(bird, false, true, true);
+        ASSERT_TRUE(placed);
+        EXPECT_GE(placed->Position().y, 15 - 0.001f);
+        EXPECT_LE(placed->Position().y, 19 + 0.001f);
+        town.spawner->Despawn(placed);
+    }
+
+    EXPECT_FALSE(town.spawner->Spawn(Town::Request(town.sleeper), false, true, true));
+    EXPECT_EQ(town.scene.CountLogged("Retrying nearby position."), 3);
+    EXPECT_EQ(town.scene.CountLogged("Failed to spawn Sleeper invalid navmesh position."), 1);
+
+    SpawnData asGiven = Town::Request(town.sleeper, {20, 7, 0});
+    asGiven.ignoreRaycast = true;
+    const Ref<Object> placed = town.spawner->Spawn(asGiven, false, true, true);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(IsNear(placed->Position(), {20, 7, 0}));
 }
 
 TEST(SpawnerRules, ASeasonRuleHoldsOnlyWhenAClockSaysSo)

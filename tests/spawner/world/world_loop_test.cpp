@@ -55,6 +55,21 @@ TEST(SpawnerWorldLoop, TheWorldFillsInRingsAroundThePlayerAndEmptiesBehindHim)
         EXPECT_LE(Horizontal(player->Position(), walker->Position()), 75 + 0.01f);
 }
 
+TEST(SpawnerWorldLoop, In2DTheRingsLieInTheXYPlane)
+{
+    Town town("_delaySpawnsOnStart: 1, _clusterRange: 0, _spawnMode: SpawnIn2D, _spawnAxes: XZ", "",
+              DayAndNight(100, 10));
+    town.scene.At("/Player")->SetPosition({0, 0, 40});
+    town.scene.RunSeconds(8);
+    ASSERT_EQ(town.Live(town.walker).size(), 10u);
+    for (const Ref<Object>& walker : town.Live(town.walker)) {
+        const Vec3 position = walker->Position();
+        EXPECT_EQ(position.z, 40);
+        EXPECT_GE(glm::length(Vec2(position.x, position.y)), 15 - 0.01f);
+        EXPECT_LE(glm::length(Vec2(position.x, position.y)), 75 + 0.01f);
+    }
+}
+
 TEST(SpawnerWorldLoop, TheHourChoosesTheListsThatSpawn)
 {
     Town town("_delaySpawnsOnStart: 1, _clusterRange: 0", "", DayAndNight(100, 10));

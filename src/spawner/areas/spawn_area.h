@@ -4,6 +4,7 @@
 #include "spawner/data/dictionaries.h"
 #include "spawner/data/i_eldrith_guid.h"
 #include "spawner/data/spawner_types.h"
+#include "spawner/pools/random_value_pool.h"
 
 namespace Quorvath {
 
@@ -83,7 +84,7 @@ public:
     bool _enabled = true;
     bool _isValid = false;
     /// The database's lists for `_areaName`, when the area does not use its own.
-    const AreaData* _areaData = nullptr;
+    AreaData* _areaData = nullptr;
     /// Live spawns of the current wave.
     int _totalSpawns = 0;
     int _spawnPointIndex = 0;
@@ -145,13 +146,23 @@ public:
     int WaveNumber() const { return _totalResets + 1; }
 
 private:
+    /// What one pass of the spawning routine came to.
+    enum class Pass { Idle, Counted, Crowded };
+
     Routine GenerateSpawns();
+    bool MayGoOnSpawning(int iterations) const;
+    Pass SpawnPass();
     Routine RearmTrigger();
     void CreateTrigger();
     void RegisterPools();
-    void SpawnOnce(const std::string& timeOfDay, SpawnInfoData& entry, std::uint32_t chance, Vec3 position);
+    /// One pass's spawn of the entry, or of its herd, at a position already drawn.
+    void SpawnEntry(SpawnInfoData& entry, RandomValuePool::Claim chance, Vec3 position, const std::string& timeOfDay);
+    void SpawnHerd(SpawnInfoData& entry, RandomValuePool::Claim chance, Vec3 position, const std::string& timeOfDay);
     void ChangeMaxSpawns();
+    /// Force-despawns the wave's spawns that are not persistent.
     void DespawnWave();
+    /// Hands back every spawn and placeholder below the area at once.
+    void DespawnEverything();
     void FindAreaData();
     float Interval() const;
     void OnTimeSync();

@@ -26,7 +26,7 @@ public:
     const std::optional<Quorvath::SpawnData>& SpawnData() const { return _spawnData; }
     void SetSpawnData(Quorvath::SpawnData spawnData) { _spawnData = std::move(spawnData); }
     bool Spawned() const { return _spawned; }
-    /// Ready for reuse: no request, nothing spawned.
+    /// Ready for reuse: nothing spawned.
     void ResetToDefault();
     /// Asks for the real object once, then hands the placeholder back.
     void SpawnInstance();

@@ -15,8 +15,10 @@ public:
     struct Source {
         EldrithSpawnerTypes::SpawningMethod method = EldrithSpawnerTypes::SpawningMethod::SpawnRadius;
         EldrithSpawnerTypes::SplinePositioning splinePositioning = EldrithSpawnerTypes::SplinePositioning::Start;
-        /// The middle of the ring, and the fallback for a spawn point without a transform.
+        /// The middle of the ring.
         Vec3 origin;
+        /// Where a spawn point without a transform places.
+        Vec3 fallback;
         float minimumSpawnRange = 0;
         float spawnRadius = 0;
         std::span<const Ref<SpawnAreaBounds>> bounds;
@@ -34,7 +36,7 @@ public:
         /// The middle around which herd members are spread.
         Vec3 centre;
         std::optional<Quat> pointRotation;
-        /// The spawn point had no transform, so the origin stands in.
+        /// The spawn point had no transform, so the fallback stands in.
         bool missingPoint = false;
     };
 

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "spawner/biomes/biome.h"
+#include "spawner/data/rule_data.h"
 #include "spawner/data/spawner_types.h"
 
 namespace Quorvath {
-
-struct LayerRuleData;
-struct TextureRuleData;
-struct VolumeRuleData;
 
 /// A biome made of rules about the ground under a point: its textures, the volumes it lies in, the layer below it and
 /// its height.
@@ -27,9 +24,6 @@ public:
     /// The ground comes from a mesh without texture layers, so no terrain is looked up.
     bool _useMeshTerrain = false;
 
-    BiomeTerrain();
-    ~BiomeTerrain() override;
-
     FilterClause GetFilterClause() const { return _filterClause; }
     const std::vector<TextureRuleData>& TextureRules() const { return _textureRules; }
     const std::vector<VolumeRuleData>& VolumeRules() const { return _volumeRules; }
@@ -42,9 +36,11 @@ public:
     bool CheckFilters(Vec3 spawnPos);
 
 private:
-    bool CheckTextureRules(Vec3 spawnPos, bool& decided);
-    bool CheckVolumeRules(Vec3 spawnPos);
-    bool CheckLayerRules(Vec3 spawnPos, bool& decided);
+    enum class Verdict { Undecided, In, Out };
+
+    Verdict CheckTextureRules(Vec3 spawnPos, bool& answer);
+    bool CheckVolumeRules(Vec3 spawnPos) const;
+    Verdict CheckLayerRules(Vec3 spawnPos) const;
 
     std::vector<float> weights_;
 };

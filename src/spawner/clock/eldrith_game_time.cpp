@@ -17,6 +17,8 @@ constexpr float MinutesInHour = 60;
 
 void EldrithGameTime::OnCreate()
 {
+    // The scene's clock keeps no day table, but reads the calendar all the same.
+    CheckCalendar();
     _degreesPerHour = DegreesPerHour;
     _updateLighting = static_cast<bool>(_light);
     if (_updateLighting)

@@ -9,32 +9,12 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/static.h"
 #include "platform/scene/component.h"
+#include "spawner/global/audio_clip_info.h"
 
 namespace Quorvath {
 
 class BaseGameTime;
 class PoolManager;
-
-/// One one-shot sound to play at a point.
-struct SoundData {
-    Ref<MixerGroup> outputAudioMixerGroup;
-    bool soundIs3D = true;
-    float soundVolume = 1;
-    float soundMinRange = 1;
-    float soundMaxRange = 30;
-    Ref<AudioClip> audioClip;
-    /// Not read.
-    std::string audioClipName;
-};
-
-/// A sound that a designer sets on a component.
-struct AudioClipInfo {
-    Ref<AudioClip> clip;
-    float volume = 1;
-    bool is3D = true;
-    float minRange = 3;
-    float maxRange = 30;
-};
 
 /// The spawner's scene-wide services: its diagnostic log, to the engine log and optionally to a file, a ring of sound
 /// emitters for one-shot sounds, and spawning and despawning for code that is not a spawner.

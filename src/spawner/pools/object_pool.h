@@ -46,11 +46,9 @@ public:
     Ref<Object> GenerateInstance();
     /// The most recently freed instance, a new one when the pool may grow, or none.
     Ref<Object> Fetch();
-    /// Switches the instance off and keeps it; one that is already free is not kept twice.
+    /// Switches the instance off and keeps it. The pool manager lets only live instances come back.
     void Release(Ref<Object> instance);
     void DestroyPool();
-    /// Whether the instance waits in this pool.
-    bool Holds(const Object& instance) const;
 
 private:
     std::vector<Ref<Object>> _pool;

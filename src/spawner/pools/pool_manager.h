@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/scene/component.h"
@@ -30,12 +31,18 @@ public:
     bool CategoryExists(std::string_view categoryName) const override;
 
     /// Whether the instance is listed as alive.
-    bool IsActiveSpawn(Ref<Object> instance) const { return _activeIndex.contains(instance); }
+    bool IsActiveSpawn(Ref<Object> instance) const;
+
+protected:
+    /// Drops what is known of an instance that is destroyed.
+    void ForgetSpawn(Ref<Object> instance) { _activeIndex.erase(instance); }
 
 private:
+    static constexpr std::size_t NotListed = SIZE_MAX;
+
     ActiveSpawns _activeSpawns;
     /// Where each live instance stands in its template's list, so that taking one out costs the same however many
-    /// are alive.
+    /// are alive; `NotListed` for one that was. Entries stay, so that a cycle of spawn and despawn allocates nothing.
     std::unordered_map<Ref<Object>, std::size_t> _activeIndex;
 };
 

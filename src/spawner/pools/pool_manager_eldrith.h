@@ -9,6 +9,7 @@
 
 namespace Quorvath {
 
+class ISpawnEvents;
 class ObjectPool;
 
 /// The scene's pool manager: one pool a template, grouped in categories named after the databases that registered
@@ -51,13 +52,18 @@ public:
 private:
     /// Which template each instance handed out came from. An instance keeps its record while it waits in the pool.
     std::unordered_map<Ref<Object>, Ref<Object>> _prefabRef;
-    /// Whether the game is running, as opposed to the authoring tools editing the scene.
-    bool _started = false;
+    /// Those told at present, nested calls above their callers', kept so that telling allocates nothing.
+    std::vector<Ref<ISpawnEvents>> _told;
+    /// The game runs from its first frame; before it, the authoring tools may still shape the pools.
+    static bool IsPlaying();
 
     Ref<ObjectPool> PoolOf(Ref<Object> prefab) const;
-    float ScaleFactor(float minScale, float maxScale) const;
-    void TellSpawned(Object& instance);
-    void TellDespawned(Object& instance);
+    static float ScaleFactor(float minScale, float maxScale);
+    /// Calls `notify` on every component of the instance and of its active children that takes the notifications.
+    void Tell(Object& instance, void (ISpawnEvents::*notify)());
+    void Gather(Object& object);
+    /// Destroys the pool objects whose template is in the category, or in any category.
+    void DestroyPoolObjects(const std::string& categoryName, bool allItems);
 };
 
 }  // namespace Quorvath

@@ -12,9 +12,6 @@ namespace Quorvath {
 /// it is enabled. Its name, activation and active test belong to the derived quest.
 class BaseQuest : public Component, public IEldrithQuest {
 public:
-    BaseQuest();
-    ~BaseQuest() override;
-
     /// The quest's steps, with the templates and quantities they need.
     std::vector<QuestEntryData> _questEntries;
     Ref<BaseQuestManager> _questManager;

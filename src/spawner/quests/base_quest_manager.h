@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "spawner/quests/i_eldrith_quest_manager.h"
+#include "spawner/world/monitor_lock.h"
 
 namespace Quorvath {
 
@@ -27,8 +28,8 @@ protected:
     std::vector<Ref<IEldrithQuest>> _quests;
 
 private:
-    /// Guards the registry's test and change; re-entrant, and never held while the list is walked.
-    int questsLock_ = 0;
+    /// Guards the registry's test and change; never held while the list is walked.
+    MonitorLock questsLock_;
 };
 
 }  // namespace Quorvath

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/reflect/ref.h"
+#include "spawner/data/quest_entry_data.h"
 
 namespace Quorvath {
 
 class Object;
-struct QuestEntryData;
 
 /// A quest as the spawner sees it: a name, whether it runs, and the templates that its steps count.
 class IEldrithQuest {

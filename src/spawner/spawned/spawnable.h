@@ -6,24 +6,18 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "spawner/data/spawner_types.h"
+#include "spawner/data/i_spawn_events.h"
+#include "spawner/data/i_spawnable.h"
+#include "spawner/data/i_spawnable_serializer.h"
 
 namespace Quorvath {
 
 class BaseQuestManager;
-class BaseSpawnAction;
 class NavAgent;
-class SpawnArea;
-class SpawnableSettingsObject;
-class WaveSpawner;
-struct ExtraAIData;
-struct QuestRuleData;
-struct SeasonRuleData;
-struct WeatherRuleData;
 
 /// The spawned object's side of the spawner: it holds the context of its spawn, decides every few seconds whether the
 /// object still belongs, reports its death and hands it back to whichever service made it.
-class Spawnable : public Component {
+class Spawnable : public Component, public ISpawnable, public ISpawnEvents, public ISpawnableSerializer {
 public:
     using SpawnedBy = EldrithSpawnerTypes::SpawnedBy;
 
@@ -86,90 +80,91 @@ public:
     void OnCreate() override;
     void OnBecameVisible() override { _isVisible = true; }
     void OnBecameInvisible() override { _isVisible = false; }
-    void OnDisable() override;
 
     /// Reports the death to the object's area, wave and quest manager, then despawns it after the delay.
     virtual void OnDeath();
-    virtual void OnSpawned();
-    virtual void OnDespawned();
-    virtual void OnSave() {}
-    virtual void OnLoad() {}
+    void OnSpawned() override;
+    void OnDespawned() override;
+    void OnSave() override {}
+    void OnLoad() override {}
     /// Starts the despawn check unless the object is persistent, and switches the agent on after its delay.
     virtual void SpawnActionComplete();
-    virtual void EnableNavMeshAgent(bool enable);
+    void EnableNavMeshAgent(bool enable) override;
     /// Hands the object back to the service that made it; an object placed in the scene is destroyed.
     virtual void DespawnActionComplete();
-    virtual bool AllowDespawn() { return true; }
-    virtual std::vector<std::string> SerializeData() { return {}; }
-    virtual void DeserializeData(const ExtraAIData& data);
+    bool AllowDespawn() override { return true; }
+    std::vector<std::string> SerializeData() override { return {}; }
+    void DeserializeData(const ExtraAIData& data) override;
 
-    Object& GetGameObject() const { return Owner(); }
-    void SetSpawnAction(Ref<BaseSpawnAction> action) { _spawnAction = action; }
-    const std::string& GetTimeOfDaySpawned() const { return _timeOfDaySpawned; }
-    void SetTimeOfDaySpawned(std::string name) { _timeOfDaySpawned = std::move(name); }
-    const std::vector<WeatherRuleData>& GetWeatherRules() const { return _weatherRules; }
-    void SetWeatherRules(const std::vector<WeatherRuleData>& rules);
-    const std::vector<SeasonRuleData>& GetSeasonRules() const { return _seasonRules; }
-    void SetSeasonRules(const std::vector<SeasonRuleData>& rules);
-    const std::vector<QuestRuleData>& GetQuestRules() const { return _questRules; }
-    void SetQuestRules(const std::vector<QuestRuleData>& rules);
-    Ref<Object> GetSpawnPrefab() const { return _spawnPrefab; }
-    void SetSpawnPrefab(Ref<Object> prefab) { _spawnPrefab = prefab; }
-    bool GetRequiresNavMesh() const { return _requiresNavMesh; }
-    void SetRequiresNavMesh(bool required) { _requiresNavMesh = required; }
-    bool GetIsPersistent() const { return _isPersistent; }
-    void SetIsPersistent(bool persistent) { _isPersistent = persistent; }
-    bool GetIgnoreTotalSpawns() const { return _ignoreTotalSpawns; }
-    void SetIgnoreTotalSpawns(bool ignore) { _ignoreTotalSpawns = ignore; }
-    float GetDespawnDelay() const { return _despawnDelay; }
-    void SetDespawnDelay(float delay) { _despawnDelay = delay; }
-    float GetDespawnCheckInterval() const { return _despawnCheckInterval; }
-    void SetDespawnCheckInterval(float interval) { _despawnCheckInterval = interval; }
-    float GetDespawnRangeBuffer() const { return _despawnRangeBuffer; }
-    void SetDespawnRangeBuffer(float buffer) { _despawnRangeBuffer = buffer; }
-    void SetOriginalScale(Vec3 scale) { _originalScale = scale; }
-    Vec3 GetOriginalScale() const { return _originalScale; }
-    void SetSpawnArea(std::string guid) { _spawnAreaGuid = std::move(guid); }
-    const std::string& GetSpawnAreaGuid() const { return _spawnAreaGuid; }
-    /// The area that the world spawner finds under the object's link; null when it is gone.
-    Ref<SpawnArea> GetSpawnArea() const;
-    void SetWaveSpawner(std::string spawnerGuid, std::string itemGuid);
-    const std::string& GetWaveSpawnerGuid() const { return _waveSpawnerGuid; }
-    const std::string& GetWaveItemGuid() const { return _waveItemGuid; }
-    Ref<WaveSpawner> GetWaveSpawner() const;
-    void SetSpawnedBy(SpawnedBy spawnedBy) { _spawnedBy = spawnedBy; }
-    SpawnedBy GetSpawnedBy() const { return _spawnedBy; }
-    void SetSpawnOutsidePlayerFOV(bool outside) { _spawnOutsidePlayerFOV = outside; }
-    bool GetSpawnOutsidePlayerFOV() const { return _spawnOutsidePlayerFOV; }
-    void SetDespawnOutsidePlayerFOV(bool outside) { _despawnOutsidePlayerFOV = outside; }
-    bool GetDespawnOutsidePlayerFOV() const { return _despawnOutsidePlayerFOV; }
+    Object& GetGameObject() const override { return Owner(); }
+    void SetSpawnAction(Ref<BaseSpawnAction> action) override { _spawnAction = action; }
+    const std::string& GetTimeOfDaySpawned() const override { return _timeOfDaySpawned; }
+    void SetTimeOfDaySpawned(std::string name) override { _timeOfDaySpawned = std::move(name); }
+    const std::vector<WeatherRuleData>& GetWeatherRules() const override { return _weatherRules; }
+    void SetWeatherRules(const std::vector<WeatherRuleData>& rules) override { _weatherRules = rules; }
+    const std::vector<SeasonRuleData>& GetSeasonRules() const override { return _seasonRules; }
+    void SetSeasonRules(const std::vector<SeasonRuleData>& rules) override { _seasonRules = rules; }
+    const std::vector<QuestRuleData>& GetQuestRules() const override { return _questRules; }
+    void SetQuestRules(const std::vector<QuestRuleData>& rules) override { _questRules = rules; }
+    Ref<Object> GetSpawnPrefab() const override { return _spawnPrefab; }
+    void SetSpawnPrefab(Ref<Object> prefab) override { _spawnPrefab = prefab; }
+    bool GetRequiresNavMesh() const override { return _requiresNavMesh; }
+    void SetRequiresNavMesh(bool requiresNavMesh) override { _requiresNavMesh = requiresNavMesh; }
+    bool GetIsPersistent() const override { return _isPersistent; }
+    void SetIsPersistent(bool isPersistent) override { _isPersistent = isPersistent; }
+    bool GetIgnoreTotalSpawns() const override { return _ignoreTotalSpawns; }
+    void SetIgnoreTotalSpawns(bool ignoreTotalSpawns) override { _ignoreTotalSpawns = ignoreTotalSpawns; }
+    float GetDespawnDelay() const override { return _despawnDelay; }
+    void SetDespawnDelay(float delay) override { _despawnDelay = delay; }
+    float GetDespawnCheckInterval() const override { return _despawnCheckInterval; }
+    void SetDespawnCheckInterval(float interval) override { _despawnCheckInterval = interval; }
+    float GetDespawnRangeBuffer() const override { return _despawnRangeBuffer; }
+    void SetDespawnRangeBuffer(float buffer) override { _despawnRangeBuffer = buffer; }
+    void SetOriginalScale(Vec3 scale) override { _originalScale = scale; }
+    Vec3 GetOriginalScale() const override { return _originalScale; }
+    void SetSpawnArea(std::string guid) override { _spawnAreaGuid = std::move(guid); }
+    const std::string& GetSpawnAreaGuid() const override { return _spawnAreaGuid; }
+    Ref<SpawnArea> GetSpawnArea() const override;
+    void SetWaveSpawner(std::string spawnerGuid, std::string itemGuid) override;
+    const std::string& GetWaveSpawnerGuid() const override { return _waveSpawnerGuid; }
+    const std::string& GetWaveItemGuid() const override { return _waveItemGuid; }
+    Ref<WaveSpawner> GetWaveSpawner() const override;
+    void SetSpawnedBy(SpawnedBy spawnedBy) override { _spawnedBy = spawnedBy; }
+    SpawnedBy GetSpawnedBy() const override { return _spawnedBy; }
+    void SetSpawnOutsidePlayerFOV(bool outsideFOV) override { _spawnOutsidePlayerFOV = outsideFOV; }
+    bool GetSpawnOutsidePlayerFOV() const override { return _spawnOutsidePlayerFOV; }
+    void SetDespawnOutsidePlayerFOV(bool outsideFOV) override { _despawnOutsidePlayerFOV = outsideFOV; }
+    bool GetDespawnOutsidePlayerFOV() const override { return _despawnOutsidePlayerFOV; }
     /// Starts a delayed despawn unless one is under way.
-    void ForceDespawn();
-    void ImportSettings(const SpawnableSettingsObject& settings);
-    void ExportSettings() {}
-    void SetExtraAIData(const ExtraAIData& data);
-    void SetRandomChance(std::uint32_t chance) { _randomChance = chance; }
-    std::uint32_t GetRandomChance() const { return _randomChance; }
-    void SetHerdID(std::uint32_t herd) { _herdID = herd; }
-    std::uint32_t GetHerdID() const { return _herdID; }
-    void SetSpawnCategory(std::string category) { _spawnCategory = std::move(category); }
-    const std::string& GetSpawnCategory() const { return _spawnCategory; }
+    void ForceDespawn() override;
+    void ImportSettings(const SpawnableSettingsObject& settings) override;
+    void ExportSettings() override {}
+    void SetExtraAIData(const ExtraAIData& data) override { _extraAIData = data; }
+    void SetRandomChance(std::uint32_t value) override { _randomChance = value; }
+    std::uint32_t GetRandomChance() const override { return _randomChance; }
+    void SetHerdID(std::uint32_t herdID) override { _herdID = herdID; }
+    std::uint32_t GetHerdID() const override { return _herdID; }
+    void SetSpawnCategory(std::string name) override { _spawnCategory = std::move(name); }
+    const std::string& GetSpawnCategory() const override { return _spawnCategory; }
 
 protected:
-    void StartDespawnCheck();
-    void StartDelayedDespawn();
+    bool IsActionPerforming() const;
 
 private:
     friend Reflection<Spawnable>;
 
     /// What the object was made with, so that each reuse starts as the template does.
     bool _templateIsPersistent = false;
+    /// This spawn has asked its service to take it back; a spawn asks only once.
+    bool _handedBack = false;
 
+    /// Starts a delayed despawn, unless one is under way.
+    void RequestDespawn();
     Routine DespawnCheck();
     Routine DelayedDespawn();
     Routine DelayedEnableAgent(float delay);
     Routine OffMeshLinkWatch();
-    /// The reason that the object no longer belongs, or null while it does.
+    /// Why the object no longer belongs here, or null while it does.
     const char* DespawnReason() const;
     void HandBack();
 };

@@ -16,6 +16,7 @@ public:
     std::string _waveItemToTrigger;
     /// Starts the item at once, rather than letting it wait for its own trigger.
     bool _ignoreWaveItemTrigger = false;
+    /// Set up at creation from the names above.
     std::map<std::string, bool> _waveItemsStatus;
     bool _allComplete = false;
     Ref<WaveSpawner> _waveSpawner;

@@ -22,6 +22,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    /// Prepares the pools of every wave's templates, since the waves wait switched off.
+    void RegisterPools();
     void ActivateCurrentWave();
     /// The current wave has completed: the next one comes.
     void WaveCompleted();

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "spawner/areas/spawn_placement.h"
 #include "spawner/waves/wave_item_data.h"
+#include "spawner/world/monitor_lock.h"
 
 namespace Quorvath {
 
@@ -53,6 +55,7 @@ public:
     bool _hasUnlimitedWaveItems = false;
     int _currentRepeat = 0;
     Ref<Quorvath::WaveManager> _waveManager;
+    MonitorLock waveCompleteLock;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -82,9 +85,15 @@ public:
     void RemoveWaveItem(const WaveItemData& item);
     void SetSecondsElapsed(float /*value*/) {}
 
+    /// Prepares the pools of its items' templates. A manager that holds the wave switched off until its turn calls
+    /// it for the wave, so that the pools are filled with the rest at the pool manager's start.
+    void RegisterPools();
+
     /// The item with that GUID, or none.
     WaveItemData* FindItemByGuid(std::string_view guid);
     WaveItemData* FindItemByName(std::string_view itemName);
+    /// Sends one of the five messages, with a copy of the item, to every component of this object and below it.
+    void SendEventMessage(std::string_view messageName, const WaveItemData& item);
 
     const std::string& WaveName() const { return _waveName; }
     bool RepeatWave() const { return _repeatWave; }
@@ -103,8 +112,21 @@ public:
 private:
     /// Runs the passes of one item, found again by its GUID after every wait.
     Routine GenerateWaveItemSpawns(std::string itemGuid);
+    /// One pass of an item: its quota spawned, its kills awaited, its completion told and its delay waited.
+    Routine RunPass(std::string itemGuid, int pass);
+    /// Draws the pass's quota, and for a herd the size of each herd; returns the number of spawns, or of herds.
+    int BeginPass(WaveItemData& item, std::vector<int>& herdSizes);
+    Routine SpawnQuota(std::string itemGuid, int quota, std::vector<int> herdSizes);
+    void EndPass(WaveItemData& item, int pass);
+    static bool IsElimination(const WaveItemData& item);
+    /// One attempt of a pass at a single spawn; the herd's attempts are the routine's own.
+    bool SpawnSingle(WaveItemData& item, RandomValuePool::Claim chance, Vec3 position);
+    /// One walk over a herd's members; true when it placed any.
+    bool WalkHerd(WaveItemData& item, std::uint32_t herdID, Vec3 centre, int wanted, int& placed);
+    SpawnPlacement::Spot RandomizeSpawnPosition(WaveItemData& item);
+    void ChangeQuota(WaveItemData& item);
+    void RepeatWaveItems();
     void PrepareWaveItem(WaveItemData& item);
-    void RegisterPools(const WaveItemData& item);
     void CreateWaveItemTriggers();
     Ref<WaveTrigger> TriggerOf(const WaveItemData& item) const;
     void ActivateItems();
@@ -113,7 +135,6 @@ private:
     void CheckForTimeOfDayOutOfScope();
     void ResetWaveItems();
     void ResetWaveItemTracker(WaveItemData& item);
-    void SendEventMessage(std::string_view messageName, const WaveItemData& item);
     bool IsInTimeOfDay() const;
 };
 

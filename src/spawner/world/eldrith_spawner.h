@@ -8,6 +8,7 @@
 
 #include "platform/core/static.h"
 #include "platform/scene/component.h"
+#include "spawner/data/dictionaries.h"
 #include "spawner/data/spawner_types.h"
 #include "spawner/world/monitor_lock.h"
 
@@ -26,7 +27,9 @@ class SpawnArea;
 class SpawnPlaceholder;
 class SpawnValidator;
 class SpawnableSettingsObject;
+class SpawnerHerd;
 class WaveSpawner;
+struct BiomeSpawnData;
 struct ProximitySpawnData;
 struct QuestRuleData;
 struct SeasonRuleData;
@@ -177,6 +180,8 @@ public:
     Ref<Object> TrySpawn(const SpawnData& spawnData);
     /// Takes a live instance out of the world and uncounts what its spawn counted; anything else is refused unchanged.
     void Despawn(Ref<Object> spawn);
+    /// The spawner placed the instance and has not yet taken it back.
+    bool IsLive(Ref<Object> instance) const;
 
     // Placeholders.
 
@@ -204,6 +209,8 @@ public:
     std::uint32_t AddHerd(std::uint32_t randomChance);
     void AddToHerd(Ref<ISpawnable> spawnable, std::uint32_t herdID);
     void RemoveFromHerd(Ref<ISpawnable> spawnable);
+    /// Gives back the chance value of a herd that has no member and no placeholder waiting, and frees its ID.
+    void CloseHerd(std::uint32_t herdID);
     const std::map<std::uint32_t, HerdData>& Herds() const { return _herds; }
 
     /// Reports a refused spawn and hands its chance value back.
@@ -276,6 +283,19 @@ public:
     /// Makes the database the active one and restarts the world loop.
     void SwitchDatabase(Ref<EldrithSpawnerDatabase> database);
 
+    /// The height and slope that a spawn point may have.
+    struct Limits {
+        float minElevation = 0;
+        float maxElevation = 0;
+        float minSlopeAngle = 0;
+        float maxSlopeAngle = 0;
+    };
+
+    /// The entry's own height and slope limits where it overrides them, else the fallback's.
+    static Limits LimitsOf(const SpawnInfoData& entry, const Limits& fallback);
+    /// The spawner's own limits.
+    Limits DefaultLimits() const;
+
 private:
     /// What a placed instance counted, so that its despawn uncounts exactly that.
     struct LiveSpawn {
@@ -294,10 +314,72 @@ private:
         Ref<Object> template_;
         std::uint32_t randomChance = 0;
         std::uint32_t herdID = 0;
-        bool holdsPopulation = true;
+        /// Its request has reached Spawn, which took over what it held.
+        bool consumed = false;
     };
 
     friend Reflection<EldrithSpawner>;
+
+    // Start.
+
+    void RegisterDatabasePools();
+    void ReportRadiusMistake() const;
+    void FindPlayer();
+    void StockPlaceholders();
+    void PreCheckSpawnerSetup() const;
+
+    // The request path.
+
+    Ref<Object> PlaceInstance(const SpawnData& spawnData, bool randomRotation, bool validatePosition,
+                              bool viaPlaceholder);
+    void WriteSpawnContext(ISpawnable& spawnable, const SpawnData& spawnData, std::string_view category) const;
+    void Count(const Ref<Object>& instance, const SpawnData& spawnData, std::string_view category,
+               const Ref<SpawnArea>& area, const Ref<WaveSpawner>& waves, bool viaPlaceholder);
+    void Uncount(const LiveSpawn& live);
+    /// Hands a value back to the pool, unless a herd holds it.
+    void ReturnChance(std::uint32_t randomChance, std::uint32_t herdID);
+    /// Whether the request comes from the placeholder that stood for it, whose population it then takes over.
+    bool TakePlaceholderHold(const SpawnData& spawnData);
+    void LeaveHerd(std::uint32_t herdID, const Ref<ISpawnable>& spawnable);
+    void EndPendingHerdMember(std::uint32_t herdID);
+
+    // The world loop.
+
+    bool ValidateSpawnRules(SpawnInfoData& entry, Vec3 spawnPos, const std::string& tod, const Limits& limits);
+    float RingWidth() const;
+    float RingMin(int ring) const;
+    float RingMax(int ring) const;
+    /// The biomes at the tick's point that have a list for a current window.
+    std::vector<std::string> CandidateBiomeNames() const;
+    Routine SpawnAtPoint(Vec3 point, int total);
+    bool DrawEntry(const std::string& biomeName, SpawnInfoData*& entry, std::string& tod);
+    BiomeSpawnData* FindBiomeSpawns(std::string_view biomeName) const;
+    /// The validator, the cluster test, the chance value and the category.
+    bool PassesChance(SpawnInfoData& entry, Vec3 point, std::uint32_t& chance);
+    float ClusterDistance(int populationCap) const;
+    Routine PlaceHerd(SpawnInfoData herdEntry, Vec3 point, std::string tod, std::uint32_t chance);
+    int PlaceHerdPass(SpawnerHerd& herd, const SpawnInfoData& rules, const Limits& herdLimits, std::uint32_t herdID,
+                      Vec3 point, const std::string& tod, int wanted);
+    static void ClearLinks(SpawnInfoData& entry);
+    Vec3 FindNavMeshPosition(const SpawnData& spawnData, bool& isValid);
+
+    // The rules.
+
+    /// The template's population, or the lowest int when it has none.
+    int GetPopulationOrNone(const Ref<Object>& template_) const;
+    bool HoldsElevation(Vec3 spawnPos, const Limits& limits) const;
+    bool HoldsSlope(Vec3 spawnPos, const Limits& limits, std::string& failure) const;
+    bool HoldsProximity(const SpawnInfoData& entry, Vec3 spawnPos, std::string& failure) const;
+    /// Finds the terrain under the point and its texture weights there.
+    bool ReadTextures(Vec3 spawnPos);
+    bool HoldsTextures(const SpawnInfoData& entry, std::string& failure) const;
+    bool HoldsSeasons(const std::vector<SeasonRuleData>& seasonRules, std::string* failure) const;
+    bool HoldsWeather(const std::vector<WeatherRuleData>& weatherRules, float yPos, std::string* failure) const;
+
+    // Databases.
+
+    void RegisterPools(EldrithSpawnerDatabase& database, TimeOfDaySpawnsDictionary& lists);
+    void RegisterEntryPools(EldrithSpawnerDatabase& database, const SpawnInfoData& entry, bool withVariants);
 
     std::vector<std::string> _currentTOD;
     std::vector<std::string> _currentBiomes;
@@ -317,6 +399,9 @@ private:
 
     std::map<Ref<Object>, LiveSpawn> _liveSpawns;
     std::vector<HeldPlaceholder> _heldPlaceholders;
+    /// The herd whose members the world loop is placing, over several frames.
+    std::uint32_t formingHerd_ = 0;
+    std::vector<float> textureWeights_;
 
     mutable MonitorLock _suppressionAreasLock;
     MonitorLock _spawnAreasLock;

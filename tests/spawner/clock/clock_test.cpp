@@ -21,7 +21,7 @@ Ref<EldrithGameTime> ClockAt(TestScene& scene, int hour, int minute = 0)
     return clock;
 }
 
-TEST(GameClock, SeasonTurnsOnTheRightDay)
+TEST(SpawnerGameClock, SeasonTurnsOnTheRightDay)
 {
     const struct {
         int month, day;
@@ -41,7 +41,7 @@ TEST(GameClock, SeasonTurnsOnTheRightDay)
     }
 }
 
-TEST(GameClock, AMonthOutsideTheYearCountsAsTheNearest)
+TEST(SpawnerGameClock, AMonthOutsideTheYearCountsAsTheNearest)
 {
     const struct {
         int month, day;
@@ -68,7 +68,7 @@ TEST(GameClock, AMonthOutsideTheYearCountsAsTheNearest)
     EXPECT_EQ(clock->GetYear(), 2023);
 }
 
-TEST(GameClock, FiftyStepsMakeAMinuteAndMidnightStartsTheNextDay)
+TEST(SpawnerGameClock, FiftyStepsMakeAMinuteAndMidnightStartsTheNextDay)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 23, 59);
@@ -83,7 +83,7 @@ TEST(GameClock, FiftyStepsMakeAMinuteAndMidnightStartsTheNextDay)
     EXPECT_FLOAT_EQ(clock->GetTime(), 0);
 }
 
-TEST(GameClock, NewYearsEveRollsIntoTheFirstDayOfTheNextYear)
+TEST(SpawnerGameClock, NewYearsEveRollsIntoTheFirstDayOfTheNextYear)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 23, 59);
@@ -97,7 +97,7 @@ TEST(GameClock, NewYearsEveRollsIntoTheFirstDayOfTheNextYear)
     EXPECT_EQ(clock->GetSeason(), Season::Winter);
 }
 
-TEST(GameClock, SetHourKeepsTheWholeHourAndAnEarlierHourStartsANewDay)
+TEST(SpawnerGameClock, SetHourKeepsTheWholeHourAndAnEarlierHourStartsANewDay)
 {
     const struct {
         int hour, minute;
@@ -119,7 +119,7 @@ TEST(GameClock, SetHourKeepsTheWholeHourAndAnEarlierHourStartsANewDay)
     }
 }
 
-TEST(GameClock, EachDropOfTheHourStartsItsOwnDay)
+TEST(SpawnerGameClock, EachDropOfTheHourStartsItsOwnDay)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 10);
@@ -140,7 +140,7 @@ TEST(GameClock, EachDropOfTheHourStartsItsOwnDay)
     EXPECT_EQ(clock->GetDay(), 4);
 }
 
-TEST(GameClock, AnHourAboveTheDayCountsOnWithoutWrapping)
+TEST(SpawnerGameClock, AnHourAboveTheDayCountsOnWithoutWrapping)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 12);
@@ -151,7 +151,7 @@ TEST(GameClock, AnHourAboveTheDayCountsOnWithoutWrapping)
     EXPECT_EQ(clock->GetMinute(), 0);
 }
 
-TEST(GameClock, ADayWithoutLengthStandsStillButStillNoticesNewDays)
+TEST(SpawnerGameClock, ADayWithoutLengthStandsStillButStillNoticesNewDays)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 8, 30);
@@ -168,7 +168,7 @@ TEST(GameClock, ADayWithoutLengthStandsStillButStillNoticesNewDays)
     EXPECT_EQ(dayChanges, 1);
 }
 
-TEST(GameClock, PauseStopsTheHourAndTheDateButNotTheGameSeconds)
+TEST(SpawnerGameClock, PauseStopsTheHourAndTheDateButNotTheGameSeconds)
 {
     TestScene scene;
     auto clock = ClockAt(scene, 23, 59);
@@ -185,7 +185,7 @@ TEST(GameClock, PauseStopsTheHourAndTheDateButNotTheGameSeconds)
     EXPECT_EQ(clock->GetDay(), 2);
 }
 
-TEST(GameClock, DayChangeIsRaisedForEachNewDayButNotTheFirstLook)
+TEST(SpawnerGameClock, DayChangeIsRaisedForEachNewDayButNotTheFirstLook)
 {
     TestScene scene;
     auto clock = scene.Add<EldrithGameTime>();
@@ -203,7 +203,7 @@ TEST(GameClock, DayChangeIsRaisedForEachNewDayButNotTheFirstLook)
     EXPECT_EQ(dayChanges, 2);
 }
 
-TEST(GameClock, TheBaseClockRollsItsDatesButLeavesTheSeasonToTheCalendar)
+TEST(SpawnerGameClock, TheBaseClockRollsItsDatesButLeavesTheSeasonToTheCalendar)
 {
     TestScene scene;
     auto clock = scene.Add<BaseGameTime>();
@@ -229,7 +229,7 @@ TEST(GameClock, TheBaseClockRollsItsDatesButLeavesTheSeasonToTheCalendar)
     EXPECT_EQ(clock->GetSeason(), Season::Summer);
 }
 
-TEST(GameClock, TheCalendarConvertsBetweenDaysOfTheYearAndOfTheMonth)
+TEST(SpawnerGameClock, TheCalendarConvertsBetweenDaysOfTheYearAndOfTheMonth)
 {
     TestScene scene;
     auto clock = scene.Add<BaseGameTime>();
@@ -254,16 +254,20 @@ TEST(GameClock, TheCalendarConvertsBetweenDaysOfTheYearAndOfTheMonth)
     EXPECT_EQ(scenes->GetDayInMonth(45), 1);
 }
 
-TEST(GameClock, ACalendarWithoutTwelveMonthsIsRefused)
+TEST(SpawnerGameClock, ACalendarWithoutTwelveMonthsIsRefused)
 {
     TestScene scene;
     auto clock = scene.Add<BaseGameTime>([](BaseGameTime& time) { time.daysInMonth = {30, 30}; });
+    auto scenes = scene.Add<EldrithGameTime>([](EldrithGameTime& time) { time.daysInMonth.resize(13, 30); });
     EXPECT_EQ(scene.TakeErrors("the game clock's calendar has 2 months"), 1);
-    EXPECT_EQ(clock->daysInMonth.size(), 12u);
-    EXPECT_EQ(clock->GetDaysUpToMonth(12), 334);
+    EXPECT_EQ(scene.TakeErrors("the game clock's calendar has 13 months"), 1);
+    for (const Ref<BaseGameTime>& time : {clock, Ref<BaseGameTime>(scenes)}) {
+        EXPECT_EQ(time->daysInMonth.size(), 12u);
+        EXPECT_EQ(time->GetDaysUpToMonth(12), 334);
+    }
 }
 
-TEST(GameClock, TheSunAndMoonTurnWithTheHour)
+TEST(SpawnerGameClock, TheSunAndMoonTurnWithTheHour)
 {
     const struct {
         int hour, minute;
@@ -293,7 +297,7 @@ TEST(GameClock, TheSunAndMoonTurnWithTheHour)
     }
 }
 
-TEST(GameClock, WithoutALightTheClockRunsAndTurnsNothing)
+TEST(SpawnerGameClock, WithoutALightTheClockRunsAndTurnsNothing)
 {
     TestScene scene;
     auto clock = scene.Add<EldrithGameTime>([](EldrithGameTime& time) { time._startingHour = 9; });
@@ -304,7 +308,7 @@ TEST(GameClock, WithoutALightTheClockRunsAndTurnsNothing)
     EXPECT_TRUE(clock->IsDaytime());
 }
 
-TEST(Lamp, ShinesFromEveningToMorning)
+TEST(SpawnerLamp, ShinesFromEveningToMorning)
 {
     const struct {
         int hour, minute;
@@ -338,7 +342,7 @@ TEST(Lamp, ShinesFromEveningToMorning)
     }
 }
 
-TEST(Lamp, WithoutAClockTheLightIsLeftAsItIs)
+TEST(SpawnerLamp, WithoutAClockTheLightIsLeftAsItIs)
 {
     TestScene scene;
     scene.Load(R"(

@@ -1,6 +1,7 @@
 #include "game/wanted/wanted_system.h"
 #include "platform/kits/values/shared_values.h"
 #include "spawner/clock/eldrith_game_time.h"
+#include "support/allocations.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -84,6 +85,18 @@ TEST(WantedSystem, KillsKeptFromAnEarlierRunLightTheirStarsAtOnce)
     EXPECT_EQ(wanted.Stars(), "11000");
     EXPECT_EQ(wanted.clock->GetHour(), 12);
     EXPECT_EQ(wanted.clock->GetMinute(), 0);
+}
+
+TEST(WantedSystem, ItsFramesAllocateNothing)
+{
+    WantedScene wanted;
+    wanted.scene.RunFrames(2);
+    const auto before = AllocationCount();
+    for (const int count : {0, 1, 3, 6, 10, 15, 0}) {
+        wanted.deaths->Set(count);
+        wanted.scene.RunFrames(1);
+    }
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST(WantedLevelManager, ListedLevelsAreActiveWhetherMetOrNot)

@@ -1,6 +1,9 @@
 #include "enemy_spawner/spawner_settings.h"
 
+#include <set>
+
 #include "enemy_spawner/drop_rate.h"
+#include "enemy_spawner/object_pooling.h"
 #include "platform/kits/character/ai/ai_controller.h"
 #include "support/test_scene.h"
 
@@ -67,6 +70,99 @@ TEST(EnemySpawner, RefillsWhatIsLeftOfAPoolThatLostAnObject)
     scene.RunSeconds(11);
     EXPECT_EQ(scene.TakeErrors("a pooled object was destroyed"), 1);
     EXPECT_EQ(den->spawned, 1);
+}
+
+TEST(EnemySpawner, APoolEnemyRevivedWhileItStillLiesStaysUp)
+{
+    TestScene scene;
+    const auto den =
+        LoadDen(scene, fmt::format("SpawnPosition: Automatic, UsePoolingsystem: Object_Pooling, {}", Gang));
+    scene.RunFrames(2);
+    const auto thug = scene.At<AiController>("/Den/Thug");
+    thug->Hurt(100);
+    scene.RunSeconds(1);
+    den->spawnObjects();
+    scene.RunSeconds(4.5);
+    EXPECT_TRUE(thug->Owner().IsActiveSelf());
+    EXPECT_TRUE(thug->IsControllerEnabled());
+    EXPECT_FALSE(thug->Owner().Get<vObjectPooling>()->onDeadAI);
+    EXPECT_EQ(den->spawned, 1);
+}
+
+TEST(EnemySpawner, EachCrossingOfTheRadiusRaisesOneEvent)
+{
+    const struct {
+        std::string fields;
+        Vec3 centre;
+    } cases[] = {
+        {fmt::format("SpawnPosition: Automatic, {}", Gang), {0, 0, 0}},
+        {fmt::format("TransfornManualPositionSpawn: [/Hill], {}", Gang), {-50, 7, -50}},
+        {fmt::format("SpawnPosition: MultipleZones, ZoneToSpawn: [{{TransfornZonePositionSpawn: /Hill, {}}}]", Gang),
+         {-50, 7, -50}},
+    };
+    for (const auto& [fields, centre] : cases) {
+        int entered = 0;
+        int left = 0;
+        TestScene scene;
+        const auto den = LoadDen(scene, fields);
+        den->onPlayerEnterRadiusAreaSpawner.Add([&entered] { ++entered; });
+        den->onPlayerExitRadiusAreaSpawner.Add([&left] { ++left; });
+        const Ref<Object> player = scene.At("/Player");
+        const struct {
+            float distance;
+            int entered, left;
+        } walk[] = {{79, 1, 0}, {79.5f, 1, 0}, {81, 1, 1}, {200, 1, 1}, {79, 2, 1}};
+        for (const auto& [distance, enteredSoFar, leftSoFar] : walk) {
+            player->SetPosition(centre + Vec3(0, 0, distance));
+            scene.RunFrames(2);
+            EXPECT_EQ(entered, enteredSoFar) << fields << " at " << distance;
+            EXPECT_EQ(left, leftSoFar) << fields << " at " << distance;
+        }
+    }
+}
+
+TEST(EnemySpawner, ARandomBatchStaysBelowItsBound)
+{
+    for (const int bound : {1, 2, 5}) {
+        TestScene scene;
+        const auto den = LoadDen(
+            scene, fmt::format("SpawnPosition: Automatic, RandomMaxSpawner: true, MaxSpawn: {}, {}", bound, Gang));
+        std::set<int> counts;
+        for (int batch = 0; batch < 100; ++batch) {
+            den->spawned = 0;
+            den->GetPooledObject();
+            counts.insert(den->objectsToCreate);
+        }
+        const std::set<int> expected = bound == 5 ? std::set{1, 2, 3, 4} : std::set{1};
+        EXPECT_EQ(counts, expected) << bound;
+    }
+}
+
+TEST(EnemySpawner, TheWavesEndWhenTheLastFollowerDiesWhileTheBossLives)
+{
+    int ends = 0;
+    TestScene scene;
+    scene.Provide("templates/chief", "{name: Chief, components: {MeleeAi: {}}}");
+    const auto den = LoadDen(scene, R"(SpawnPosition: Automatic, DestroyGameObject: true,
+        TypeSpawn: WavesSpawner, WavesSpawnerAmount: 2,
+        Waves: [{AIPrefab: {AIPrefab: [{AIPrefab: !asset templates/thug}]}},
+                {AIPrefab: {AIPrefab: [{AIPrefab: !asset templates/thug}], Boss: true,
+                            AIBoss: {AIPrefab: !asset templates/chief, Amount: 1}}}])");
+    den->onWaveEnd.Add([&ends] { ++ends; });
+    for (int wave = 1; wave <= 2; ++wave) {
+        scene.RunSeconds(6);
+        EXPECT_EQ(den->ControlWave, wave);
+        EXPECT_EQ(ends, 0);
+        scene.At<AiController>("/Den/Thug")->Hurt(100);
+        scene.RunFrames(2);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(den->spawned, 0);
+    const auto chief = scene.At<AiController>("/Den/Chief");
+    EXPECT_FALSE(chief->IsDead());
+    chief->Hurt(100);
+    scene.RunSeconds(30);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST(EnemySpawner, OnlyKeepMaxSpawnRefillsAfterOneDeath)

@@ -9,19 +9,21 @@ class FrustumCullingEdge;
 class FrustumCullingObject;
 }  // namespace FrustumCullingSpace
 
+using WantedTypes = Reflect::Types<class WantedSystem, class WantedLevelManager, struct WantedLevelCondition>;
 using RespawnTypes = Reflect::Types<class PlayerRespawner, class InfiniteFallDetection>;
-using VehicleTypes = Reflect::Types<class IsPlayerInVehicle, class AICheckCurrentTarget, class AssignPlayerRuntime,
-                                    class AssignPlayerHairToLookAt, class FindPlayerToLookAt, class OptimizersCamera,
-                                    class ImpostorRuntimeCamera, class CameraDepthTextureOcean, class PlayerInsideBus,
-                                    class VehicleButton, class PoliceCarDamage, class GetOutOnExplosion,
-                                    class ResetWheels, class VehicleHitSound>;
+using VehicleTypes =
+    Reflect::Types<class IsPlayerInVehicle, class AICheckCurrentTarget, class AssignPlayerRuntime,
+                   class AssignPlayerHairToLookAt, class FindPlayerToLookAt, class OptimizersCamera,
+                   class ImpostorRuntimeCamera, class CameraDepthTextureOcean, class PlayerInsideBus,
+                   class EldrithPlayerAssignRuntime, class DespawnOnDeath, class VehicleButton, class PoliceCarDamage,
+                   class GetOutOnExplosion, class ResetWheels, class VehicleHitSound>;
 using CharacterTypes =
     Reflect::Types<class IKControlLeft, class IKControlRight, class DetectPlayerCurrentWeapon, class CrocodileAttack>;
 using CashTypes =
     Reflect::Types<class UpdatePlayerCash, class CashNumberSpawner, class EnableCashBubble, class DisableCashBubble,
                    class SpawnCashBubble, class DespawnCashBubble, class SpawnExplosionParticles,
-                   class DespawnExplosionParticles, class ActivateExplosion, class DisableToRespawn,
-                   class DisableAfterTime, class RemoveParentForTime, class SelfDestroy>;
+                   class DespawnExplosionParticles, class ActivateExplosion, class ExplosionParticles,
+                   class DisableToRespawn, class DisableAfterTime, class RemoveParentForTime, class SelfDestroy>;
 using ScriptedTypes = Reflect::Types<class HelicopterAI, class Airplane, class HumveeAttack, class MovingInCircles>;
 using FlowTypes =
     Reflect::Types<class LoadLoadingScreen, class SimpleLoader, class LoadingProgressSlider, class LoadingProgressText,
@@ -38,6 +40,7 @@ using RenderingTypes =
 
 void RegisterGameTypes()
 {
+    WantedTypes::Register();
     RespawnTypes::Register();
     VehicleTypes::Register();
     CharacterTypes::Register();

@@ -6,7 +6,8 @@ namespace Quorvath {
 
 using SceneTypes = Reflect::Types<class Object, class Component>;
 using RenderTypes = Reflect::Types<class Camera, class Light, class Halo, class Mesh, class Material, class Renderer,
-                                   class MeshRenderer, class SkinnedMeshRenderer, class ParticleSystem, class WindZone>;
+                                   class MeshRenderer, class SkinnedMeshRenderer, class ParticleSystem, class WindZone,
+                                   class RenderPipeline>;
 using AnimationTypes = Reflect::Types<class AnimationClip, class AnimatorController, class Animator, class ClipPlayer>;
 using AudioTypes = Reflect::Types<class AudioClip, class MixerGroup, class AudioSource, class AudioListener>;
 using PhysicsTypes = Reflect::Types<class Collider, class BoxCollider, class SphereCollider, class CapsuleCollider,

@@ -5,6 +5,8 @@
 #include "platform/kits/character/health/health.h"
 #include "platform/kits/pooling/pooling.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/pools/pool_manager.h"
+#include "spawner/world/eldrith_spawner.h"
 
 namespace Quorvath {
 namespace {
@@ -14,9 +16,23 @@ constexpr std::string_view ChargeName = "explosion";
 
 }  // namespace
 
+REFLECT(ExplosionParticles, FIELDS(thisVehicle, _healthController, isExploded, particles, myPoolManager),
+        OPERATIONS(ExplosionParticlesOn));
 REFLECT(SpawnExplosionParticles, FIELDS(particle, myPool), OPERATIONS(OnParticles));
 REFLECT(DespawnExplosionParticles, FIELDS(isInvoked), OPERATIONS(OffParticles));
 REFLECT(ActivateExplosion, FIELDS(explosionPrefab, explosionChild, _explosive), OPERATIONS(ActivateExplosionForce));
+
+void ExplosionParticles::OnStart()
+{
+    myPoolManager = *FindByName(ExplosionPoolName);
+}
+
+void ExplosionParticles::ExplosionParticlesOn()
+{
+    constexpr Vec3 TemplateScale{1, 1, 1};
+    EldrithSpawner::Instance->PoolManager->Spawn(particles, thisVehicle->Position(), thisVehicle->Rotation(),
+                                                 myPoolManager, 1, 1, TemplateScale);
+}
 
 void SpawnExplosionParticles::OnStart()
 {

@@ -29,6 +29,21 @@ public:
     void OnFrame() override;
 };
 
+/// Shows particles from the world spawner's pools where an exploding vehicle is.
+class ExplosionParticles : public Component {
+public:
+    Ref<Object> thisVehicle;
+    Ref<Health> _healthController;
+    bool isExploded = false;
+    /// A template that the world spawner pools.
+    Ref<Object> particles;
+    Ref<Object> myPoolManager;
+
+    void ExplosionParticlesOn();
+
+    void OnStart() override;
+};
+
 /// Sets off the child named "explosion", and puts a fresh one in its place.
 class ActivateExplosion : public Component {
 public:

@@ -7,6 +7,7 @@
 #include "platform/kits/character/ai/combat_ai.h"
 #include "platform/kits/values/shared_values.h"
 #include "platform/reflect/reflect.h"
+#include "spawner/world/eldrith_spawner.h"
 
 namespace Quorvath {
 
@@ -16,6 +17,7 @@ REFLECT(IsPlayerInVehicle, BASE(DrivingListener), FIELDS(isPlayerInVehicle));
 REFLECT(AICheckCurrentTarget, BASE(DrivingListener),
         FIELDS(isPlayerInVehicle, carSceneManager, playerTransform, _vControlAI, _vControlAIMelee, _vControlAIShooter,
                targetSet));
+REFLECT(EldrithPlayerAssignRuntime, BASE(DrivingListener), FIELDS(carSceneManager, eldrithSpawner, playerTransform));
 
 void DrivingListener::OnEnable()
 {
@@ -65,6 +67,12 @@ void AICheckCurrentTarget::OnDriving(bool isDriving)
             playerTransform = FindByName(PlayerObjectName);
         ai->SetCurrentTarget(isDriving ? carSceneManager->activePlayerVehicle->Owner() : playerTransform);
     }
+}
+
+void EldrithPlayerAssignRuntime::OnDriving(bool isDriving)
+{
+    eldrithSpawner->SetPlayerTransform(isDriving ? Ref<Object>(carSceneManager->activePlayerVehicle->Owner())
+                                                 : playerTransform);
 }
 
 }  // namespace Quorvath

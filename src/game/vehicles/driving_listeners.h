@@ -9,6 +9,7 @@ class BoolValue;
 class CarDriver;
 class CarSceneManager;
 class CarSeat;
+class EldrithSpawner;
 class MeleeAi;
 class ShooterAi;
 
@@ -49,6 +50,18 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    void OnDriving(bool isDriving) override;
+};
+
+/// Centres the world spawner on the player's car while he drives, and on his body again when he gets out.
+class EldrithPlayerAssignRuntime : public DrivingListener {
+public:
+    Ref<CarSceneManager> carSceneManager;
+    Ref<EldrithSpawner> eldrithSpawner;
+    /// The player's body.
+    Ref<Object> playerTransform;
 
 private:
     void OnDriving(bool isDriving) override;

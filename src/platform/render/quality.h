@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
+#include "platform/render/render_pipeline.h"
 #include "platform/scene/engine.h"
 
 namespace Quorvath {
@@ -51,6 +52,8 @@ public:
     int shadowCascades = 0;
     int textureMipLimit = 0;
     int vSyncCount = 1;
+    /// What draws the scene; none for the built-in drawing.
+    Ref<RenderPipeline> renderPipeline;
 
 private:
     int level_ = 0;

@@ -16,7 +16,8 @@ constexpr float ShareOfReach = 0.7f;
 
 }  // namespace
 
-REFLECT(CombatAi, BASE(AiController), FIELDS(attackPause, onAttack), OPERATIONS(Attack, AttackRange), OVERLOAD(Attack));
+REFLECT(CombatAi, BASE(AiController), FIELDS(attackPause, onAttack), OPERATIONS(Attack, AttackRange, IsInCombat),
+        OVERLOAD(Attack));
 REFLECT(MeleeAi, BASE(CombatAi), FIELDS(strongChance));
 REFLECT(ShooterAi, BASE(CombatAi), FIELDS(shootingRange, arsenal));
 

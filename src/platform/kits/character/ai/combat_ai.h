@@ -20,6 +20,8 @@ public:
     virtual void Attack(bool strong = false, int attackId = -1, bool force = false);
     /// How near it must be to attack.
     virtual float AttackRange() const;
+    /// It has someone to fight.
+    bool IsInCombat() const { return static_cast<bool>(currentTarget); }
 
     void OnCreate() override;
 

@@ -1,0 +1,70 @@
+#include "spawner/actions/spawn_action_dissolver.h"
+
+#include "platform/reflect/reflect.h"
+#include "spawner/actions/shader_utils.h"
+
+namespace Quorvath {
+namespace {
+
+constexpr float Whole = 0;
+constexpr float Gone = 1;
+
+void WriteAmount(Material& material, const std::string& property, float amount)
+{
+    material.SetFloat(property, amount);
+}
+
+}  // namespace
+
+REFLECT(SpawnAction_Dissolver, BASE(BaseSpawnAction),
+        FIELDS(_dissolveKeyword, _materializeLength, _dissolveDelay, _dissolveLength),
+        PROPERTY(DissolveKeyword, GetDissolveKeyword, SetDissolveKeyword),
+        OPERATIONS(SetDissolveKeyword, GetDissolveKeyword, SetMaterializeLength, GetMaterializeLength,
+                   SetDissolveLength, GetDissolveLength));
+
+void SpawnAction_Dissolver::OnCreate()
+{
+    _materials.Collect(Owner(), _dissolveKeyword);
+}
+
+void SpawnAction_Dissolver::OnDestroy()
+{
+    _materials.Release();
+}
+
+void SpawnAction_Dissolver::PerformSpawnAction()
+{
+    Perform(
+        _spawnActionEnabled, OnSpawnActionStarted, !_materials.IsEmpty(),
+        [this] {
+            _materials.EnableRenderers();
+            for (const AnimatedMaterial& entry : _materials.materials)
+                WriteAmount(*entry.material, _dissolveKeyword, Gone);
+            TweenAll(_materials, {WriteAmount, _dissolveKeyword, 0, Gone, Whole, _materializeLength}, Effect::Spawn);
+        },
+        [this] { SpawnActionComplete(); });
+}
+
+void SpawnAction_Dissolver::PerformDespawnAction()
+{
+    Perform(
+        _despawnActionEnabled, OnDespawnActionStarted, !_materials.IsEmpty(),
+        [this] {
+            TweenAll(_materials, {WriteAmount, _dissolveKeyword, _dissolveDelay, Whole, Gone, _dissolveLength},
+                     Effect::Despawn);
+        },
+        [this] { DespawnActionComplete(); });
+}
+
+void SpawnAction_Dissolver::SpawnActionComplete()
+{
+    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
+    BaseSpawnAction::SpawnActionComplete();
+}
+
+void SpawnAction_Dissolver::FinalSpawnState()
+{
+    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
+}
+
+}  // namespace Quorvath

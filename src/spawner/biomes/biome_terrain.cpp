@@ -1,0 +1,156 @@
+#include "spawner/biomes/biome_terrain.h"
+
+#include "platform/physics/physics.h"
+#include "platform/reflect/reflect.h"
+#include "platform/terrain/terrain.h"
+#include "spawner/global/eldrith_global.h"
+#include "spawner/utility/utility.h"
+#include "spawner/world/eldrith_spawner.h"
+
+namespace Quorvath {
+namespace {
+
+using FilterClause = EldrithSpawnerTypes::FilterClause;
+using FilterRule = EldrithSpawnerTypes::FilterRule;
+
+/// The spawner's own default, for a biome in a scene without one.
+constexpr float DefaultRaycastDistance = 1000;
+
+}  // namespace
+
+REFLECT(Biome, FIELDS(_biomeName), OPERATIONS(BiomeName, IsInBiome));
+REFLECT(BiomeTerrain, BASE(Biome),
+        FIELDS(_filterClause, _textureRules, _volumeRules, _layerRules, _useElevationRange, _elevationRange,
+               _useMeshTerrain),
+        OPERATIONS(CheckFilters));
+
+bool BiomeTerrain::IsInBiome(Vec3 spawnPos)
+{
+    const bool hasRules = !_textureRules.empty() || !_volumeRules.empty() || !_layerRules.empty();
+    if (hasRules && !CheckFilters(spawnPos))
+        return false;
+    return !_useElevationRange || (_elevationRange.x <= spawnPos.y && spawnPos.y <= _elevationRange.y);
+}
+
+bool BiomeTerrain::CheckFilters(Vec3 spawnPos)
+{
+    bool answer = true;
+    if (!_textureRules.empty()) {
+        if (const Verdict verdict = CheckTextureRules(spawnPos, answer); verdict != Verdict::Undecided)
+            return verdict == Verdict::In;
+    }
+    if (!CheckVolumeRules(spawnPos))
+        return false;
+    if (const Verdict verdict = CheckLayerRules(spawnPos); verdict != Verdict::Undecided)
+        return verdict == Verdict::In;
+    return answer;
+}
+
+BiomeTerrain::Verdict BiomeTerrain::CheckTextureRules(Vec3 spawnPos, bool& answer)
+{
+    // A mesh terrain has no texture layers, so its biomes are placed by their other rules alone.
+    if (_useMeshTerrain)
+        return Verdict::Undecided;
+    const Ref<Terrain> terrain = Utility::TerrainContaining(spawnPos, false);
+    if (!terrain) {
+        EldrithGlobal::DebugLogFormat(&Owner(),
+                                      "IsInBiome check failed because there is no terrain at the specified position: "
+                                      "({}, {}, {})",
+                                      spawnPos.x, spawnPos.y, spawnPos.z);
+        return Verdict::Out;
+    }
+    Utility::CheckTextures(*terrain, spawnPos, weights_);
+    const int layerCount = static_cast<int>(weights_.size());
+    const auto weightOf = [&](int layer) { return layer >= 0 && layer < layerCount ? weights_[layer] : 0.0f; };
+
+    const bool all = _filterClause == FilterClause::All;
+    bool result = all;
+    // With include rules only, a layer that is absent there rules the point out before any threshold is read.
+    const bool includesOnly = std::ranges::all_of(
+        _textureRules, [](const TextureRuleData& rule) { return rule.textureRule == FilterRule::Include; });
+    if (includesOnly) {
+        for (const TextureRuleData& rule : _textureRules) {
+            if (weightOf(rule.textureIndex) == 0) {
+                result = false;
+                break;
+            }
+        }
+    }
+    for (int layer = 0; layer < layerCount; ++layer) {
+        const float weight = weights_[layer];
+        for (const TextureRuleData& rule : _textureRules) {
+            if (rule.textureIndex != layer)
+                continue;
+            const bool include = rule.textureRule == FilterRule::Include;
+            if (!all) {
+                if ((include && weight >= rule.threshold) || (!include && weight <= rule.threshold))
+                    return Verdict::In;
+                continue;
+            }
+            if (!include && weight >= rule.threshold) {
+                EldrithGlobal::DebugLogFormat(&Owner(),
+                                              "IsInBiome [{}] failed on exclude texture = {} with threshold of {}, "
+                                              "influence = {}",
+                                              _biomeName, rule.textureIndex, rule.threshold, weight);
+                return Verdict::Out;
+            }
+            if (include && weight <= rule.threshold) {
+                EldrithGlobal::DebugLogFormat(&Owner(),
+                                              "IsInBiome failed [{}] on include texture = {} with threshold of {}, "
+                                              "influence = {}",
+                                              _biomeName, rule.textureIndex, rule.threshold, weight);
+                return Verdict::Out;
+            }
+        }
+        if (all && !result)
+            return Verdict::Out;
+    }
+    answer = result;
+    return Verdict::Undecided;
+}
+
+bool BiomeTerrain::CheckVolumeRules(Vec3 spawnPos) const
+{
+    bool inside = false;
+    bool anyRule = false;
+    for (const VolumeRuleData& rule : _volumeRules) {
+        if (!rule.volume)
+            continue;
+        anyRule = true;
+        const Bounds box = rule.volume->WorldBounds();
+        const bool deepEnough = box.Contains(spawnPos) && rule.depth > 0;
+        const float depth = box.Max().y - spawnPos.y;
+        if (rule.filterRule == FilterRule::Exclude) {
+            if (deepEnough && depth > rule.depth) {
+                EldrithGlobal::DebugLogFormat(&Owner(), "IsInBiome failed [{}] on exclude volume {}", _biomeName,
+                                              rule.volume->Owner().Name());
+                return false;
+            }
+            inside = true;
+        } else if (deepEnough && depth <= rule.depth) {
+            inside = true;
+        }
+    }
+    if (anyRule && !inside) {
+        EldrithGlobal::DebugLogFormat(&Owner(), "IsInBiome failed [{}] on include for one or more volumes.",
+                                      _biomeName);
+        return false;
+    }
+    return true;
+}
+
+BiomeTerrain::Verdict BiomeTerrain::CheckLayerRules(Vec3 spawnPos) const
+{
+    const Ref<EldrithSpawner> spawner = EldrithSpawner::Instance;
+    const float lift = spawner ? spawner->RaycastDistance() : DefaultRaycastDistance;
+    for (const LayerRuleData& rule : _layerRules) {
+        const int layer = Layers::IndexOf(rule.layerName);
+        if (layer < 0)
+            continue;
+        if (Physics::Raycast(spawnPos + WorldUp * lift, -WorldUp, Physics::Unlimited, LayerMask::Of(layer)))
+            return rule.filterRule == FilterRule::Include ? Verdict::In : Verdict::Out;
+    }
+    return Verdict::Undecided;
+}
+
+}  // namespace Quorvath

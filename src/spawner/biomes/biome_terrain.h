@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "spawner/biomes/biome.h"
+#include "spawner/data/rule_data.h"
+#include "spawner/data/spawner_types.h"
+
+namespace Quorvath {
+
+/// A biome made of rules about the ground under a point: its textures, the volumes it lies in, the layer below it and
+/// its height.
+class BiomeTerrain : public Biome {
+public:
+    using FilterClause = EldrithSpawnerTypes::FilterClause;
+
+    FilterClause _filterClause = FilterClause::All;
+    std::vector<TextureRuleData> _textureRules;
+    std::vector<VolumeRuleData> _volumeRules;
+    std::vector<LayerRuleData> _layerRules;
+    bool _useElevationRange = false;
+    /// Minimum and maximum, both allowed.
+    Vec2 _elevationRange{0, 1000};
+    /// The ground comes from a mesh without texture layers, so no terrain is looked up.
+    bool _useMeshTerrain = false;
+
+    FilterClause GetFilterClause() const { return _filterClause; }
+    const std::vector<TextureRuleData>& TextureRules() const { return _textureRules; }
+    const std::vector<VolumeRuleData>& VolumeRules() const { return _volumeRules; }
+    const std::vector<LayerRuleData>& LayerRules() const { return _layerRules; }
+
+    void Initialize() override {}
+    /// The rules hold, or there are none, and the height lies in the range when that is asked for.
+    bool IsInBiome(Vec3 spawnPos) override;
+    /// The texture, volume and layer rules, in that order.
+    bool CheckFilters(Vec3 spawnPos);
+
+private:
+    enum class Verdict { Undecided, In, Out };
+
+    Verdict CheckTextureRules(Vec3 spawnPos, bool& answer);
+    bool CheckVolumeRules(Vec3 spawnPos) const;
+    Verdict CheckLayerRules(Vec3 spawnPos) const;
+
+    std::vector<float> weights_;
+};
+
+}  // namespace Quorvath

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace Quorvath {
+
+/// Shows a region's name on its object's text and plays the reveal animation.
+class RegionNameAnimator : public Component {
+public:
+    void SetRegionName(std::string regionName);
+};
+
+}  // namespace Quorvath

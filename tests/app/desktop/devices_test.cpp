@@ -46,6 +46,38 @@ TEST(Devices, APadTakesOverBeyondItsDeadZoneAndLetsGoWhenUnplugged)
     EXPECT_EQ(Input::Axis("Vertical"), 0);
 }
 
+/// Hands what SDL has heard to the named inputs, and runs a frame.
+void FeedWhatCame(TestScene& scene)
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        FeedEvent(event);
+    scene.RunFrames(1);
+}
+
+TEST(Pads, OnePluggedInDuringPlayIsHeard)
+{
+    // The window of a test never has the focus, without which SDL keeps a pad's buttons to itself.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    TestScene scene;
+    const Window window(Window::Place::OffScreen, Resolution());
+    OpenDevices();
+    FeedWhatCame(scene);
+
+    const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(pad, 0) << SDL_GetError();
+    FeedWhatCame(scene);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(pad)),
+                                 SDL_CONTROLLER_BUTTON_A, 1);
+    FeedWhatCame(scene);
+    EXPECT_EQ(Input::Device(), InputDevice::Joystick);
+    EXPECT_TRUE(Input::Held("A", InputDevice::Joystick));
+
+    SDL_JoystickDetachVirtual(pad);
+    FeedWhatCame(scene);
+    EXPECT_FALSE(Input::Held("A", InputDevice::Joystick));
+}
+
 TEST(TouchScreen, FingersCountFromTheBottomLeft)
 {
     TestScene scene;

@@ -131,16 +131,18 @@ void AdvancedMenu::MenuHide_Delay(float delay)
 
 void AdvancedMenu::MainMenu_SlotSet(int slot)
 {
+    if (menus.mainMenu.empty())
+        return;
     Highlights_Hide();
-    if (!menus.mainMenu.empty())
-        Highlight(Slot(menus.mainMenu, slot));
+    Highlight(Slot(menus.mainMenu, slot));
 }
 
 void AdvancedMenu::SubMenu_SlotSet(int slot)
 {
+    if (menus.subMenu.empty())
+        return;
     Highlights_Hide();
-    if (!menus.subMenu.empty())
-        Highlight(Slot(menus.subMenu, slot));
+    Highlight(Slot(menus.subMenu, slot));
 }
 
 void AdvancedMenu::Highlight(const SubMenu& entry)

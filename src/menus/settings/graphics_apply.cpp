@@ -11,16 +11,17 @@ REFLECT(Graphics_Apply, FIELDS(drop_Quality, drop_ScreenMode, drop_Resolution), 
 
 void Graphics_Apply::ApplySetings() const
 {
-    if (!drop_Quality || !drop_ScreenMode || !drop_Resolution)
+    if (drop_Quality) {
+        int level = Count(Quality::Levels()) - 1;
+        while (level >= 0 && Quality::Levels()[level].name != drop_Quality->Caption())
+            --level;
+        if (level < 0)
+            Log::Info("Quality NOT set");
+        else
+            Quality::Get().SetLevel(level);
+    }
+    if (!drop_ScreenMode || !drop_Resolution)
         return;
-
-    int level = Count(Quality::Levels()) - 1;
-    while (level >= 0 && Quality::Levels()[level].name != drop_Quality->Caption())
-        --level;
-    if (level < 0)
-        Log::Info("Quality NOT set");
-    else
-        Quality::Get().SetLevel(level);
 
     const Resolution* chosen = nullptr;
     for (const Resolution& resolution : Screen::Get().resolutions) {

@@ -6,6 +6,7 @@
 #include "platform/render/quality.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
+#include "save/manager/ruvo_save.h"
 #include "support/test_scene.h"
 
 namespace Quorvath {
@@ -104,6 +105,12 @@ TEST(SettingsMenu, BuildsAbsentRecordsAndClampsWildValues)
     EXPECT_EQ(scene.Volume(), 1);
     EXPECT_EQ(Quality::Get().Level(), 0);
     EXPECT_EQ(scene.Pitch(), 3);
+    const Ruvo_Settings& built = SettingsMenu::instance->ruvoSave->ruvoData.ruvoSettings;
+    ASSERT_TRUE(built.regular->setDefaults->setGameplay_Defs && built.regular->setCustom->setGameplay);
+    EXPECT_EQ(built.regular->setDefaults->setGameplay_Defs->cameraSpeed, 8);
+    ASSERT_TRUE(built.advanced && built.advanced->setAdvDefaults && built.advanced->setAdvCustom);
+    ASSERT_TRUE(built.advanced->setAdvDefaults->settAdv_GraphicsDefs && built.advanced->setAdvCustom->settAdv_Graphics);
+    EXPECT_EQ(built.advanced->setAdvDefaults->settAdv_GraphicsDefs->anisotropic, 2);
 }
 
 }  // namespace

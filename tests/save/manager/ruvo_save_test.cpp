@@ -3,6 +3,7 @@
 #include "save/player/player_stats.h"
 #include "save/records/string_obfuscator.h"
 #include "support/full_disk.h"
+#include "world/lives/lives.h"
 
 namespace Quorvath {
 namespace {
@@ -114,6 +115,111 @@ TEST(SaveManager, APendingSaveIsWrittenWhenTheSceneOrTheGameEnds)
         scene.Launch();
         EXPECT_EQ(Stats().playerStats.level, 9);
         EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    }
+}
+
+TEST(SaveManager, RestoresTheStatsAndLivesOnlyWhereTheFileHoldsThem)
+{
+    const struct {
+        std::string_view file;
+        std::string name;
+        int level, lives;
+    } cases[] = {
+        {"{}", "Default", 1, 3},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "", "level": 0}}, "ruvoPlayerData": {"lives": 0}})",
+         "Default", 1, 0},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "", "level": 3}}, "ruvoPlayerData": {"lives": 2}})", "", 3,
+         2},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "Ada", "level": 0}}})", "Ada", 0, 3},
+    };
+    for (const auto& [file, name, level, lives] : cases) {
+        TestScene scene;
+        ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main", file));
+        scene.Load(R"(
+- name: Player
+  components:
+    Ruvo_PlayerStats: {createInstance: true}
+    vLives: {createInstance: true, startLives: 3, maxLives: 3, lifeIndicators: [First]}
+  children: [{name: First}]
+- name: Save
+  components:
+    Ruvo_Save: {useStartLoad: true, ruvoDataName: main, integDataName: extra}
+)");
+        scene.RunFrames(2);
+        const auto& saved = scene.At<Ruvo_Save>("/Save")->ruvoData.ruvoPlayerStatsData.playerStats;
+
+        EXPECT_EQ(Stats().playerStats.name, name) << file;
+        EXPECT_EQ(Stats().playerStats.level, level) << file;
+        EXPECT_EQ(saved->name, name) << file;
+        EXPECT_EQ(saved->level, level) << file;
+        EXPECT_EQ(scene.At<vLives>("/Player")->curLives, lives) << file;
+        EXPECT_EQ(scene.At("/Player/First")->IsActiveSelf(), lives > 0) << file;
+    }
+}
+
+TEST(SaveManager, BuildsTheStatsRecordsThatTheFileLacks)
+{
+    TestScene scene;
+    ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main", "{}"));
+    scene.Load(R"(
+- name: Player
+  components:
+    Ruvo_PlayerStats: {trackTime: true}
+- name: Save
+  components:
+    Ruvo_Save: {useStartLoad: true, ruvoDataName: main, integDataName: extra}
+)");
+    scene.RunFrames(2);
+    const Ref<Ruvo_Save> save = scene.At<Ruvo_Save>("/Save");
+    const auto written = [&] {
+        std::string text;
+        EXPECT_TRUE(Files::Read(scene.DataFolder() + "/main", text));
+        Ruvo_Data data;
+        EXPECT_TRUE(Reflect::FromJson(text, data));
+        return data.ruvoPlayerStatsData;
+    };
+
+    save->PlayerStats_NameSet("Ada");
+    save->RuvoData_Save();
+    EXPECT_EQ(written().playerStats->name, "Ada");
+    EXPECT_EQ(written().playerStats->level, 1);
+
+    // A player's stats that turn up after the load are gathered into records that the file did not have.
+    save->ruvoData.ruvoPlayerStatsData = {};
+    save->playerStats = scene.At<Ruvo_PlayerStats>("/Player");
+    save->playerStats->gameTime = {.hours = 1, .minutes = 2, .seconds = 3.4f};
+    save->RuvoData_Update();
+    scene.RunSeconds(0.5);
+    EXPECT_EQ(written().playerStats->name, "Default");
+    EXPECT_EQ(written().gameTime->hours, 1);
+    EXPECT_EQ(written().gameTime->minutes, 2);
+    EXPECT_EQ(written().gameTime->seconds, 3);
+}
+
+TEST(SaveManager, TheRestoredLightFadesInWhenNoTravelFollows)
+{
+    // Without automatic travel nothing moves the player; without a game controller the travel cannot begin.
+    for (const std::string_view settings : {"autoTravel: false", "autoTravel: true"}) {
+        TestScene scene;
+        ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main",
+                                     R"({"ruvoPlayerData": {"curArea": 1, "curLocation": 1, "lightIntensity": 2}})"));
+        scene.Load(fmt::format(R"(
+- name: Player
+  components:
+    PlayerController: {{gravity: 0}}
+    Light: {{}}
+    vPlayerLight: {{createInstance: true, playLight: ., useFade: true, fadeSpeed: 10, saveIntensity: true}}
+- name: Home
+- name: Game
+  components:
+    vEasyTravel: {{areas: [{{location: [{{travelTrans: /Home}}]}}]}}
+    Ruvo_Save: {{useStartLoad: true, ruvoDataName: main, integDataName: extra, {}}}
+)",
+                               settings));
+        scene.RunSeconds(1);
+
+        EXPECT_FALSE(vPlayerLight::instance->locked) << settings;
+        EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 2) << settings;
     }
 }
 

@@ -118,6 +118,24 @@ TEST(SaveManager, APendingSaveIsWrittenWhenTheSceneOrTheGameEnds)
     }
 }
 
+TEST(SaveManager, EachUpdateWritesOnItsOwn)
+{
+    SaveScene scene;
+    scene.Launch();
+    Stats().gameTime.seconds = 59.5f;
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.1);
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.35);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    scene.RunSeconds(0.1);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 2);
+
+    Ruvo_Data data;
+    ASSERT_TRUE(Reflect::FromJson(scene.MainFile(), data));
+    EXPECT_EQ(data.ruvoPlayerStatsData.gameTime->seconds, 60);
+}
+
 TEST(SaveManager, RestoresTheStatsAndLivesOnlyWhereTheFileHoldsThem)
 {
     const struct {

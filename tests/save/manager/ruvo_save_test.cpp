@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
 #include "save/player/player_stats.h"
@@ -134,6 +136,41 @@ TEST(SaveManager, EachUpdateWritesOnItsOwn)
     Ruvo_Data data;
     ASSERT_TRUE(Reflect::FromJson(scene.MainFile(), data));
     EXPECT_EQ(data.ruvoPlayerStatsData.gameTime->seconds, 60);
+}
+
+TEST(SaveManager, CopiesAScrambledFileAsPlainTextWhileLoading)
+{
+    // The copies go to the working folder.
+    const TemporaryFolder folder;
+    const struct WorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+    } working;
+    std::filesystem::current_path(folder.Path());
+    const auto copy = [](const std::string& name) {
+        std::string text;
+        return Files::Read(name, text) ? text : "none";
+    };
+
+    constexpr std::string_view Settings = "useStartLoad: true, secureSave: true, debugJSON: true";
+    SaveScene scene;
+    scene.Launch(Settings);
+    Stats().playerStats.name = "Ada";
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.5);
+    EXPECT_EQ(copy("Ruvo_Temp.txt"), "none");
+
+    scene.Launch(Settings);
+    EXPECT_TRUE(copy("Ruvo_Temp.txt").starts_with("{\n"));
+    EXPECT_NE(copy("Ruvo_Temp.txt").find("\"Ada\""), std::string::npos);
+    EXPECT_TRUE(copy("Integrations_Temp.txt").starts_with("{\n"));
+
+    // A copy that cannot be made takes nothing from the load.
+    ASSERT_TRUE(Files::Delete("Ruvo_Temp.txt"));
+    std::filesystem::create_directory("Ruvo_Temp.txt");
+    scene.Launch(Settings);
+    EXPECT_EQ(scene.CountLogged("No debug copy of Ruvo Data"), 1);
+    EXPECT_EQ(Stats().playerStats.name, "Ada");
 }
 
 TEST(SaveManager, RestoresTheStatsAndLivesOnlyWhereTheFileHoldsThem)

@@ -173,6 +173,35 @@ TEST(SaveManager, CopiesAScrambledFileAsPlainTextWhileLoading)
     EXPECT_EQ(Stats().playerStats.name, "Ada");
 }
 
+TEST(SaveManager, ANewFileHoldsTheDefaultSettingsOnlyBesideASettingsMenu)
+{
+    for (const bool hasMenu : {false, true}) {
+        TestScene scene;
+        scene.Load(fmt::format(R"(
+- name: Menu
+  components:
+    SettingsMenu: {{}}
+- name: Save
+  components:
+    Ruvo_Save: {{useStartLoad: true, ruvoDataName: main, integDataName: extra, {}}}
+)",
+                               hasMenu ? "settingsMenu: /Menu" : ""));
+        scene.RunFrames(2);
+        std::string text;
+        ASSERT_TRUE(Files::Read(scene.DataFolder() + "/main", text));
+        Ruvo_Data data;
+        ASSERT_TRUE(Reflect::FromJson(text, data));
+
+        const Ruvo_Settings& settings = data.ruvoSettings;
+        const Settings_GameplayDefaults& gameplay = *settings.regular->setDefaults->setGameplay_Defs;
+        EXPECT_EQ(gameplay.useDefaults, hasMenu);
+        EXPECT_EQ(gameplay.cameraSpeed, hasMenu ? 8 : 0);
+        EXPECT_EQ(settings.regular->setDefaults->setSoundDisp_Defs->soundEffects, hasMenu ? 0.7f : 0);
+        EXPECT_EQ(settings.advanced->setAdvDefaults->settAdv_GraphicsDefs->vSync, hasMenu ? 1 : 0);
+        EXPECT_EQ(settings.advanced->setAdvCustom->settAdv_Graphics->vSync, 0);
+    }
+}
+
 TEST(SaveManager, RestoresTheStatsAndLivesOnlyWhereTheFileHoldsThem)
 {
     const struct {

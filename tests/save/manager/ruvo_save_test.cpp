@@ -280,10 +280,20 @@ TEST(SaveManager, BuildsTheStatsRecordsThatTheFileLacks)
     EXPECT_EQ(written().gameTime->seconds, 3);
 }
 
-TEST(SaveManager, TheRestoredLightFadesInWhenNoTravelFollows)
+TEST(SaveManager, TheRestoredLightFadesInOnceThePlayerIsPlaced)
 {
-    // Without automatic travel nothing moves the player; without a game controller the travel cannot begin.
-    for (const std::string_view settings : {"autoTravel: false", "autoTravel: true"}) {
+    // Without automatic travel nothing moves the player; without a game controller the travel cannot begin; a light
+    // that is not the registered one is not the one that the travel releases when it ends.
+    const struct {
+        std::string_view save, game, light;
+    } cases[] = {
+        {"autoTravel: false", "", "createInstance: true"},
+        {"autoTravel: true", "", "createInstance: true"},
+        {"autoTravel: true, initWait: 0.3, playLight: /Player", "GameController: {}", "createInstance: false"},
+        {"autoTravel: true, initWait: 0.3", "GameController: {}", "createInstance: true"},
+    };
+    constexpr std::string_view SlowArrival = "initEvents: {useLateTravel: true, lateTravelDelay: 0.5}";
+    for (const auto& [save, game, light] : cases) {
         TestScene scene;
         ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main",
                                      R"({"ruvoPlayerData": {"curArea": 1, "curLocation": 1, "lightIntensity": 2}})"));
@@ -292,18 +302,22 @@ TEST(SaveManager, TheRestoredLightFadesInWhenNoTravelFollows)
   components:
     PlayerController: {{gravity: 0}}
     Light: {{}}
-    vPlayerLight: {{createInstance: true, playLight: ., useFade: true, fadeSpeed: 10, saveIntensity: true}}
+    vPlayerLight: {{{}, playLight: ., useFade: true, fadeSpeed: 10, saveIntensity: true}}
 - name: Home
+  position: [5, 0, 0]
 - name: Game
   components:
-    vEasyTravel: {{areas: [{{location: [{{travelTrans: /Home}}]}}]}}
+    {}
+    vEasyTravel: {{{}, areas: [{{location: [{{travelTrans: /Home}}]}}]}}
     Ruvo_Save: {{useStartLoad: true, ruvoDataName: main, integDataName: extra, {}}}
 )",
-                               settings));
-        scene.RunSeconds(1);
+                               light, game, SlowArrival, save));
+        scene.RunSeconds(2);
 
-        EXPECT_FALSE(vPlayerLight::instance->locked) << settings;
-        EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 2) << settings;
+        const Ref<vPlayerLight> playerLight = scene.At<vPlayerLight>("/Player");
+        EXPECT_FALSE(playerLight->locked) << save;
+        EXPECT_EQ(playerLight->GetIntensity(), 2) << save;
+        EXPECT_EQ(scene.At("/Player")->Position().x, game.empty() ? 0 : 5) << save;
     }
 }
 

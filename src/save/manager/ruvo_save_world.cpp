@@ -129,7 +129,9 @@ void Ruvo_Save::PlacePlayer()
 
 void Ruvo_Save::HoldLightForTravel()
 {
-    if (HasRoutine("EasyTravel_Reset") && playLight && (playLight->saveColor || playLight->saveIntensity))
+    // A travel lets go of the registered light only, so another would stay held for good.
+    const bool isReleased = playLight && playLight == vPlayerLight::instance;
+    if (HasRoutine("EasyTravel_Reset") && isReleased && (playLight->saveColor || playLight->saveIntensity))
         playLight->locked = true;
 }
 

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
 #include "save/player/player_stats.h"
 #include "save/records/string_obfuscator.h"
 #include "support/full_disk.h"
+#include "world/lives/lives.h"
 
 namespace Quorvath {
 namespace {
@@ -114,6 +117,207 @@ TEST(SaveManager, APendingSaveIsWrittenWhenTheSceneOrTheGameEnds)
         scene.Launch();
         EXPECT_EQ(Stats().playerStats.level, 9);
         EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    }
+}
+
+TEST(SaveManager, EachUpdateWritesOnItsOwn)
+{
+    SaveScene scene;
+    scene.Launch();
+    Stats().gameTime.seconds = 59.5f;
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.1);
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.35);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
+    scene.RunSeconds(0.1);
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 2);
+
+    Ruvo_Data data;
+    ASSERT_TRUE(Reflect::FromJson(scene.MainFile(), data));
+    EXPECT_EQ(data.ruvoPlayerStatsData.gameTime->seconds, 60);
+}
+
+TEST(SaveManager, CopiesAScrambledFileAsPlainTextWhileLoading)
+{
+    // The copies go to the working folder.
+    const TemporaryFolder folder;
+    const struct WorkingFolder {
+        std::filesystem::path before = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(before); }
+    } working;
+    std::filesystem::current_path(folder.Path());
+    const auto copy = [](const std::string& name) {
+        std::string text;
+        return Files::Read(name, text) ? text : "none";
+    };
+
+    constexpr std::string_view Settings = "useStartLoad: true, secureSave: true, debugJSON: true";
+    SaveScene scene;
+    scene.Launch(Settings);
+    Stats().playerStats.name = "Ada";
+    scene.save->RuvoData_Update();
+    scene.RunSeconds(0.5);
+    EXPECT_EQ(copy("Ruvo_Temp.txt"), "none");
+
+    scene.Launch(Settings);
+    EXPECT_TRUE(copy("Ruvo_Temp.txt").starts_with("{\n"));
+    EXPECT_NE(copy("Ruvo_Temp.txt").find("\"Ada\""), std::string::npos);
+    EXPECT_TRUE(copy("Integrations_Temp.txt").starts_with("{\n"));
+
+    // A copy that cannot be made takes nothing from the load.
+    ASSERT_TRUE(Files::Delete("Ruvo_Temp.txt"));
+    std::filesystem::create_directory("Ruvo_Temp.txt");
+    scene.Launch(Settings);
+    EXPECT_EQ(scene.CountLogged("No debug copy of Ruvo Data"), 1);
+    EXPECT_EQ(Stats().playerStats.name, "Ada");
+}
+
+TEST(SaveManager, ANewFileHoldsTheDefaultSettingsOnlyBesideASettingsMenu)
+{
+    for (const bool hasMenu : {false, true}) {
+        TestScene scene;
+        scene.Load(fmt::format(R"(
+- name: Menu
+  components:
+    SettingsMenu: {{}}
+- name: Save
+  components:
+    Ruvo_Save: {{useStartLoad: true, ruvoDataName: main, integDataName: extra, {}}}
+)",
+                               hasMenu ? "settingsMenu: /Menu" : ""));
+        scene.RunFrames(2);
+        std::string text;
+        ASSERT_TRUE(Files::Read(scene.DataFolder() + "/main", text));
+        Ruvo_Data data;
+        ASSERT_TRUE(Reflect::FromJson(text, data));
+
+        const Ruvo_Settings& settings = data.ruvoSettings;
+        const Settings_GameplayDefaults& gameplay = *settings.regular->setDefaults->setGameplay_Defs;
+        EXPECT_EQ(gameplay.useDefaults, hasMenu);
+        EXPECT_EQ(gameplay.cameraSpeed, hasMenu ? 8 : 0);
+        EXPECT_EQ(settings.regular->setDefaults->setSoundDisp_Defs->soundEffects, hasMenu ? 0.7f : 0);
+        EXPECT_EQ(settings.advanced->setAdvDefaults->settAdv_GraphicsDefs->vSync, hasMenu ? 1 : 0);
+        EXPECT_EQ(settings.advanced->setAdvCustom->settAdv_Graphics->vSync, 0);
+    }
+}
+
+TEST(SaveManager, RestoresTheStatsAndLivesOnlyWhereTheFileHoldsThem)
+{
+    const struct {
+        std::string_view file;
+        std::string name;
+        int level, lives;
+    } cases[] = {
+        {"{}", "Default", 1, 3},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "", "level": 0}}, "ruvoPlayerData": {"lives": 0}})",
+         "Default", 1, 0},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "", "level": 3}}, "ruvoPlayerData": {"lives": 2}})", "", 3,
+         2},
+        {R"({"ruvoPlayerStatsData": {"playerStats": {"name": "Ada", "level": 0}}})", "Ada", 0, 3},
+    };
+    for (const auto& [file, name, level, lives] : cases) {
+        TestScene scene;
+        ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main", file));
+        scene.Load(R"(
+- name: Player
+  components:
+    Ruvo_PlayerStats: {createInstance: true}
+    vLives: {createInstance: true, startLives: 3, maxLives: 3, lifeIndicators: [First]}
+  children: [{name: First}]
+- name: Save
+  components:
+    Ruvo_Save: {useStartLoad: true, ruvoDataName: main, integDataName: extra}
+)");
+        scene.RunFrames(2);
+        const auto& saved = scene.At<Ruvo_Save>("/Save")->ruvoData.ruvoPlayerStatsData.playerStats;
+
+        EXPECT_EQ(Stats().playerStats.name, name) << file;
+        EXPECT_EQ(Stats().playerStats.level, level) << file;
+        EXPECT_EQ(saved->name, name) << file;
+        EXPECT_EQ(saved->level, level) << file;
+        EXPECT_EQ(scene.At<vLives>("/Player")->curLives, lives) << file;
+        EXPECT_EQ(scene.At("/Player/First")->IsActiveSelf(), lives > 0) << file;
+    }
+}
+
+TEST(SaveManager, BuildsTheStatsRecordsThatTheFileLacks)
+{
+    TestScene scene;
+    ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main", "{}"));
+    scene.Load(R"(
+- name: Player
+  components:
+    Ruvo_PlayerStats: {trackTime: true}
+- name: Save
+  components:
+    Ruvo_Save: {useStartLoad: true, ruvoDataName: main, integDataName: extra}
+)");
+    scene.RunFrames(2);
+    const Ref<Ruvo_Save> save = scene.At<Ruvo_Save>("/Save");
+    const auto written = [&] {
+        std::string text;
+        EXPECT_TRUE(Files::Read(scene.DataFolder() + "/main", text));
+        Ruvo_Data data;
+        EXPECT_TRUE(Reflect::FromJson(text, data));
+        return data.ruvoPlayerStatsData;
+    };
+
+    save->PlayerStats_NameSet("Ada");
+    save->RuvoData_Save();
+    EXPECT_EQ(written().playerStats->name, "Ada");
+    EXPECT_EQ(written().playerStats->level, 1);
+
+    // A player's stats that turn up after the load are gathered into records that the file did not have.
+    save->ruvoData.ruvoPlayerStatsData = {};
+    save->playerStats = scene.At<Ruvo_PlayerStats>("/Player");
+    save->playerStats->gameTime = {.hours = 1, .minutes = 2, .seconds = 3.4f};
+    save->RuvoData_Update();
+    scene.RunSeconds(0.5);
+    EXPECT_EQ(written().playerStats->name, "Default");
+    EXPECT_EQ(written().gameTime->hours, 1);
+    EXPECT_EQ(written().gameTime->minutes, 2);
+    EXPECT_EQ(written().gameTime->seconds, 3);
+}
+
+TEST(SaveManager, TheRestoredLightFadesInOnceThePlayerIsPlaced)
+{
+    // Without automatic travel nothing moves the player; without a game controller the travel cannot begin; a light
+    // that is not the registered one is not the one that the travel releases when it ends.
+    const struct {
+        std::string_view save, game, light;
+    } cases[] = {
+        {"autoTravel: false", "", "createInstance: true"},
+        {"autoTravel: true", "", "createInstance: true"},
+        {"autoTravel: true, initWait: 0.3, playLight: /Player", "GameController: {}", "createInstance: false"},
+        {"autoTravel: true, initWait: 0.3", "GameController: {}", "createInstance: true"},
+    };
+    constexpr std::string_view SlowArrival = "initEvents: {useLateTravel: true, lateTravelDelay: 0.5}";
+    for (const auto& [save, game, light] : cases) {
+        TestScene scene;
+        ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/main",
+                                     R"({"ruvoPlayerData": {"curArea": 1, "curLocation": 1, "lightIntensity": 2}})"));
+        scene.Load(fmt::format(R"(
+- name: Player
+  components:
+    PlayerController: {{gravity: 0}}
+    Light: {{}}
+    vPlayerLight: {{{}, playLight: ., useFade: true, fadeSpeed: 10, saveIntensity: true}}
+- name: Home
+  position: [5, 0, 0]
+- name: Game
+  components:
+    {}
+    vEasyTravel: {{{}, areas: [{{location: [{{travelTrans: /Home}}]}}]}}
+    Ruvo_Save: {{useStartLoad: true, ruvoDataName: main, integDataName: extra, {}}}
+)",
+                               light, game, SlowArrival, save));
+        scene.RunSeconds(2);
+
+        const Ref<vPlayerLight> playerLight = scene.At<vPlayerLight>("/Player");
+        EXPECT_FALSE(playerLight->locked) << save;
+        EXPECT_EQ(playerLight->GetIntensity(), 2) << save;
+        EXPECT_EQ(scene.At("/Player")->Position().x, game.empty() ? 0 : 5) << save;
     }
 }
 

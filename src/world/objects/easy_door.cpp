@@ -25,7 +25,8 @@ void vEasyDoor::StartInit()
 void vEasyDoor::Player_Catch(Ref<Object> newPlayer)
 {
     playerObj = newPlayer;
-    doorOpen.CatchFrom(newPlayer);
+    if (newPlayer)
+        doorOpen.CatchFrom(newPlayer);
 }
 
 void vEasyDoor::Door_Interact()

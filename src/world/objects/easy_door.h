@@ -35,7 +35,11 @@ public:
 
     void StartInit();
     void Player_Catch(Ref<Object> newPlayer);
-    void Player_Clear() { Player_Catch({}); }
+    void Player_Clear()
+    {
+        playerObj = {};
+        doorOpen.tempAnim = {};
+    }
     /// Runs the whole opening, also for a door that is open.
     void Door_Interact();
     /// Opens it as it was saved: no sound, no callbacks, no report.

@@ -21,6 +21,12 @@ REFLECT(vWorldCont::FogWalls, BASE(Ruvo_WorldData::FogWalls), FIELDS(holders, st
 REFLECT(vWorldCont::RestAreas, BASE(Ruvo_WorldData::RestAreas), FIELDS(restArea));
 REFLECT(vWorldCont::Location, FIELDS(name, chests, doors, fakeWalls, fogWalls, restAreas));
 REFLECT(vWorldCont::Areas, FIELDS(name, location));
+REFLECT(vWorldCont::Grabs_Chests, FIELDS(name, chest));
+REFLECT(vWorldCont::Grabs_Doors, FIELDS(name, easyDoor));
+REFLECT(vWorldCont::Grabs_FakeWalls, FIELDS(name, holder, fakeWall, startState));
+REFLECT(vWorldCont::Grabs_FogWalls, FIELDS(name, holders, genAct, startState));
+REFLECT(vWorldCont::Grabs_RestAreas, FIELDS(name, restArea));
+REFLECT(vWorldCont::Grabs_Locations, FIELDS(grabsChests, grabsDoors, grabsFakeWalls, grabsFogWalls, grabsRestAreas));
 REFLECT(vWorldCont::Grabs_Areas, FIELDS(blank, grabsLocs));
 REFLECT(vWorldCont,
         FIELDS(easyTravel, areas, curAreaSlot, curLocSlot, curChestSlot, curDoorsSlot, curFakeWallSlot, curFogWallSlot,

@@ -58,9 +58,53 @@ public:
         std::vector<Location> location;
     };
 
+    // What the authoring operations collect, before it becomes the tree. An object is collected once.
+
+    struct Grabs_Chests {
+        std::string name;
+        Ref<vChestCont> chest;
+        bool operator==(const Grabs_Chests&) const = default;
+    };
+
+    struct Grabs_Doors {
+        std::string name;
+        Ref<vEasyDoor> easyDoor;
+        bool operator==(const Grabs_Doors&) const = default;
+    };
+
+    struct Grabs_FakeWalls {
+        std::string name;
+        Ref<Object> holder;
+        Ref<vFakeWall> fakeWall;
+        StartState startState = StartState::Disabled;
+        bool operator==(const Grabs_FakeWalls&) const = default;
+    };
+
+    struct Grabs_FogWalls {
+        std::string name;
+        std::vector<Ref<Object>> holders;
+        Ref<Object> genAct;
+        StartState startState = StartState::Disabled;
+        bool operator==(const Grabs_FogWalls&) const = default;
+    };
+
+    struct Grabs_RestAreas {
+        std::string name;
+        Ref<vRestArea> restArea;
+        bool operator==(const Grabs_RestAreas&) const = default;
+    };
+
+    struct Grabs_Locations {
+        std::vector<Grabs_Chests> grabsChests;
+        std::vector<Grabs_Doors> grabsDoors;
+        std::vector<Grabs_FakeWalls> grabsFakeWalls;
+        std::vector<Grabs_FogWalls> grabsFogWalls;
+        std::vector<Grabs_RestAreas> grabsRestAreas;
+    };
+
     struct Grabs_Areas {
         bool blank = false;
-        std::vector<Location> grabsLocs;
+        std::vector<Grabs_Locations> grabsLocs;
     };
 
     static inline Ref<vWorldCont> instance;
@@ -138,8 +182,8 @@ private:
     template <class Entry>
     Entry* EntryAt(std::vector<Entry> Location::*list, int slot);
 
-    template <class Thing, class Entry, class MakeEntry>
-    void Grab(std::string_view title, std::vector<Entry> Location::*list, MakeEntry makeEntry);
+    template <class Thing, class Grabbed, class Entry>
+    void Grab(std::string_view title, std::vector<Grabbed> Grabs_Locations::*grabs, std::vector<Entry> Location::*list);
 };
 
 }  // namespace Quorvath

@@ -25,27 +25,106 @@ void vWorldCont::Grab_Areas()
     Log::Info("Areas & Locations Caught!");
 }
 
-template <class Thing, class Entry, class MakeEntry>
-void vWorldCont::Grab(std::string_view title, std::vector<Entry> Location::*list, MakeEntry makeEntry)
+namespace {
+
+using Registry = vWorldCont;
+
+// How each kind of object is collected, numbered and entered into the tree.
+
+Registry::Grabs_Chests Caught(vChestCont& chest)
+{
+    return {chest._name, chest};
+}
+
+Registry::Grabs_Doors Caught(vEasyDoor& door)
+{
+    return {door._name, door};
+}
+
+Registry::Grabs_FakeWalls Caught(vFakeWall& wall)
+{
+    return {wall._name, wall.Owner(), wall, wall.startState};
+}
+
+Registry::Grabs_FogWalls Caught(vFogWall& wall)
+{
+    return {wall._name, wall.holders, wall.genAct, wall.startState};
+}
+
+Registry::Grabs_RestAreas Caught(vRestArea& rest)
+{
+    return {rest._name, rest};
+}
+
+void Number(WorldObject& thing, int slot)
+{
+    thing.slot = slot;
+}
+
+/// The fog's own pieces may carry the component too, and answer for the same entry.
+void Number(vFogWall& wall, int slot)
+{
+    wall.slot = slot;
+    for (const Ref<Object>& holder : wall.holders) {
+        if (const auto piece = holder ? holder->Get<vFogWall>() : nullptr)
+            piece->slot = slot;
+    }
+}
+
+Registry::Chests EntryOf(const Registry::Grabs_Chests& grabbed)
+{
+    return {{grabbed.name}, grabbed.chest};
+}
+
+Registry::Doors EntryOf(const Registry::Grabs_Doors& grabbed)
+{
+    return {{grabbed.name}, grabbed.easyDoor};
+}
+
+Registry::FakeWalls EntryOf(const Registry::Grabs_FakeWalls& grabbed)
+{
+    return {{grabbed.name, true}, grabbed.holder, grabbed.startState, grabbed.fakeWall};
+}
+
+Registry::FogWalls EntryOf(const Registry::Grabs_FogWalls& grabbed)
+{
+    return {{grabbed.name, true}, grabbed.holders, grabbed.startState, grabbed.genAct};
+}
+
+Registry::RestAreas EntryOf(const Registry::Grabs_RestAreas& grabbed)
+{
+    return {{grabbed.name}, grabbed.restArea};
+}
+
+}  // namespace
+
+template <class Thing, class Grabbed, class Entry>
+void vWorldCont::Grab(std::string_view title, std::vector<Grabbed> Grabs_Locations::*grabs,
+                      std::vector<Entry> Location::*list)
 {
     grabsAreas.clear();
     for (const Areas& area : areas)
-        grabsAreas.push_back({.grabsLocs = std::vector<Location>(area.location.size())});
+        grabsAreas.push_back({.grabsLocs = std::vector<Grabs_Locations>(area.location.size())});
 
-    bool caughtAny = false;
     for (const Ref<Thing>& thing : FindAll<Thing>()) {
         if (!HasSlot(grabsAreas, thing->area) || !HasSlot(Slot(grabsAreas, thing->area).grabsLocs, thing->location))
             continue;
-        std::vector<Entry>& caught = Slot(Slot(grabsAreas, thing->area).grabsLocs, thing->location).*list;
-        thing->slot = Count(caught) + 1;
-        caught.push_back(makeEntry(*thing));
-        caughtAny = true;
+        std::vector<Grabbed>& caught = Slot(Slot(grabsAreas, thing->area).grabsLocs, thing->location).*grabs;
+        if (Grabbed grabbed = Caught(*thing); !Contains(caught, grabbed)) {
+            caught.push_back(std::move(grabbed));
+            Number(*thing, Count(caught));
+        }
     }
 
+    bool caughtAny = false;
     for (auto [area, grabbed] : Paired(areas, grabsAreas)) {
         for (auto [location, caught] : Paired(area.location, grabbed.grabsLocs)) {
-            if (!(caught.*list).empty())
-                location.*list = std::move(caught.*list);
+            if ((caught.*grabs).empty())
+                continue;
+            location.*list = {};
+            for (const Grabbed& entry : caught.*grabs)
+                (location.*list).push_back(EntryOf(entry));
+            caughtAny = true;
         }
     }
     grabsAreas.clear();
@@ -55,35 +134,27 @@ void vWorldCont::Grab(std::string_view title, std::vector<Entry> Location::*list
 void vWorldCont::Grab_Chests()
 {
     if (Find<vChestCont>())
-        Grab<vChestCont>("Chests", &Location::chests, [](vChestCont& chest) { return Chests{{chest._name}, chest}; });
+        Grab<vChestCont>("Chests", &Grabs_Locations::grabsChests, &Location::chests);
 }
 
 void vWorldCont::Grab_Doors()
 {
-    Grab<vEasyDoor>("Doors", &Location::doors, [](vEasyDoor& door) { return Doors{{door._name}, door}; });
+    Grab<vEasyDoor>("Doors", &Grabs_Locations::grabsDoors, &Location::doors);
 }
 
 void vWorldCont::Grab_FakeWalls()
 {
-    Grab<vFakeWall>("Fake Walls", &Location::fakeWalls, [](vFakeWall& wall) {
-        return FakeWalls{{wall._name, true}, wall.Owner(), wall.startState, wall};
-    });
+    Grab<vFakeWall>("Fake Walls", &Grabs_Locations::grabsFakeWalls, &Location::fakeWalls);
 }
 
 void vWorldCont::Grab_FogWalls()
 {
-    Grab<vFogWall>("Fog Walls", &Location::fogWalls, [](vFogWall& wall) {
-        for (const Ref<Object>& holder : wall.holders) {
-            if (const auto piece = holder ? holder->Get<vFogWall>() : nullptr)
-                piece->slot = wall.slot;
-        }
-        return FogWalls{{wall._name, true}, wall.holders, wall.startState, wall.genAct};
-    });
+    Grab<vFogWall>("Fog Walls", &Grabs_Locations::grabsFogWalls, &Location::fogWalls);
 }
 
 void vWorldCont::Grab_RestAreas()
 {
-    Grab<vRestArea>("Rest Areas", &Location::restAreas, [](vRestArea& rest) { return RestAreas{{rest._name}, rest}; });
+    Grab<vRestArea>("Rest Areas", &Grabs_Locations::grabsRestAreas, &Location::restAreas);
 }
 
 void vWorldCont::Grab_Everything()

@@ -93,7 +93,7 @@ void AreaTrigsHolder::StartInit()
         std::erase_if(areaTrigs,
                       [](const Ref<AreaTrigger>& trigger) { return trigger->Owner().Name() != "AreaTrigger"; });
     }
-    if (areaNotif)
+    if (findOnStart || areaNotif)
         HandOutBanner();
 }
 

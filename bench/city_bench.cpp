@@ -1,5 +1,14 @@
+#include <cmath>
+
 #include "bench_game.h"
+#include "platform/content/library.h"
 #include "platform/content/scenes.h"
+#include "platform/core/random.h"
+#include "spawner/data/spawn_data.h"
+#include "spawner/data/spawner_database.h"
+#include "spawner/pools/object_pool.h"
+#include "spawner/pools/pool_manager_eldrith.h"
+#include "spawner/world/eldrith_spawner.h"
 
 namespace Quorvath {
 namespace {
@@ -15,6 +24,58 @@ void CityLoad(benchmark::State& state)
 }
 
 BENCHMARK(CityLoad)->Unit(benchmark::kMillisecond);
+
+/// Makes room for that many passers-by in the people's category and the civilians' pool, and places them on the
+/// navigation mesh in a ring around the player's start on the plaza.
+void PopulatePlaza(benchmark::State& state, int alive)
+{
+    constexpr Vec3 Plaza{-40, 0, 30};
+    constexpr float InnerRadius = 4;
+    constexpr float OuterRadius = 60;
+    constexpr int TriesEach = 8;
+    EldrithSpawner& spawner = *EldrithSpawner::Instance;
+    // The count stays as placed: nobody comes from the ground, and nobody leaves for the hour.
+    spawner._disableBiomeSpawns = true;
+    for (SpawnCategoryData& category : spawner.Database()->spawnCategories)
+        if (category.categoryName == "People")
+            category.maxSpawns = alive;
+
+    const Ref<Object> civilian = LoadAsset<Object>("templates/population/people/civilian");
+    if (const Ref<ObjectPool>* pool = PoolManager_Eldrith::Instance->ObjectPools().Find(civilian))
+        (*pool)->SetGrowCapacity(true);
+    SpawnData request;
+    request.spawnPrefab = civilian;
+    request.spawnCategory = "People";
+    request.populationCap = alive;
+    request.ignoreTotalSpawns = true;
+    // A stream of its own, so that the placing leaves the game's numbers as they were.
+    RandomStream random;
+    for (int attempt = 0; attempt < alive * TriesEach && spawner.GetPopulation(civilian) < alive; ++attempt) {
+        const float angle = random.Range(0.0f, 2 * Pi);
+        const float radius = random.Range(InnerRadius, OuterRadius);
+        request.spawnPos = Plaza + Vec3(std::cos(angle) * radius, 0, std::sin(angle) * radius);
+        spawner.Spawn(request, true, true, true);
+    }
+    if (spawner.GetPopulation(civilian) != alive)
+        state.SkipWithError("the plaza did not fill");
+}
+
+/// One frame of 1/30 s of the whole city, with animation, physics, navigation and AI running, and that many of the
+/// world spawner's passers-by alive around the player.
+void CityFrame(benchmark::State& state)
+{
+    constexpr Microseconds FrameLength = 33'333;
+    constexpr double SettleSeconds = 2;
+    BenchGame game(state);
+    Scenes::Get().LoadNow("MyMainScene");
+    game.RunFrame();
+    PopulatePlaza(state, static_cast<int>(state.range(0)));
+    game.RunSeconds(SettleSeconds);
+    for ([[maybe_unused]] auto frame : state)
+        game.RunFrame(FrameLength);
+}
+
+BENCHMARK(CityFrame)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quorvath

@@ -1,5 +1,6 @@
 #include "platform/navigation/walker.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace Quorvath {
@@ -200,8 +201,35 @@ void Walker::CrossLink()
 void Walker::Shift(Vec3 offset)
 {
     const Vec3 target = Position() + offset;
+    const int length = corridor_.getPathCount();
     corridor_.movePosition(glm::value_ptr(target), mesh_.Query(), mesh_.Filter());
+    // Only a step off the path makes it longer.
+    if (HasPath() && corridor_.getPathCount() > length)
+        RejoinPath();
     PutObjectAt(Position());
+}
+
+void Walker::RejoinPath()
+{
+    // Fewer polygons than this ever meet at one point.
+    constexpr int Looked = 16;
+    constexpr float Touch = 0.001f;
+    constexpr float Storey = 0.5f;
+
+    const std::span<const dtPolyRef> path(corridor_.getPath(), static_cast<std::size_t>(corridor_.getPathCount()));
+    const Vec3 position = Position();
+    for (int ahead = std::min(Count(path) - 1, Looked); ahead > 0; --ahead) {
+        Vec3 nearest;
+        mesh_.Query()->closestPointOnPoly(At(path, ahead), glm::value_ptr(position), glm::value_ptr(nearest), nullptr);
+        const Vec3 gap = glm::abs(nearest - position);
+        if (gap.x <= Touch && gap.z <= Touch && gap.y <= Storey) {
+            // The corridor copies what it is given, which must not overlap its own.
+            std::array<dtPolyRef, NavRoute::Longest> rest;
+            const auto end = std::copy(path.begin() + ahead, path.end(), rest.begin());
+            corridor_.setCorridor(corridor_.getTarget(), rest.data(), static_cast<int>(end - rest.begin()));
+            return;
+        }
+    }
 }
 
 void Walker::PutObjectAt(Vec3 point)

@@ -62,6 +62,10 @@ private:
     void BeginLink(dtPolyRef polygon);
     void CrossLink();
     void Shift(Vec3 offset);
+    /// Where polygons meet at a point, as four tiles do at their corners, Detour may step the agent into one beside
+    /// its path, from which the path leads back to that point and the agent would turn there for ever. It goes on
+    /// instead from the farthest of the next polygons of its path that it stands on.
+    void RejoinPath();
     void PutObjectAt(Vec3 point);
     void Face(Vec3 direction);
 

@@ -154,5 +154,33 @@ TEST_F(Town, ALinkIsCrossedByItselfOrByHand)
     EXPECT_TRUE(IsNear(agent->Owner().Position(), {-45, 0, 0}, 0.05f));
 }
 
+TEST(NavAgent, WalksOnOverTheEdgesAndCornersOfTiles)
+{
+    // Tiles are counted from the origin, so four of them meet at (0, 0) and at (-32, 0).
+    const struct {
+        Vec3 from;
+        Vec3 to;
+    } cases[] = {
+        {{-40, 0, 5}, {10, 0, 5}},   {{0, 0, 5}, {-10, 0, 5}}, {{-5, 0, 0}, {5, 0, 0}},
+        {{5, 0, 0}, {-5, 0, 0}},     {{0, 0, -5}, {0, 0, 5}},  {{-37, 0, 0}, {-27, 0, 0}},
+        {{-32, 0, 5}, {-32, 0, -5}}, {{0, 0, 0}, {5, 0, 0}},   {{-32, 0, 0}, {-40, 0, 0}},
+    };
+    TestScene scene;
+    scene.Load(R"(
+- {name: Navigation, components: {NavSurface: {}}}
+- {name: West, position: [-40, -0.5, 0], components: {BoxCollider: {size: [80, 1, 100]}}}
+- {name: East, position: [25, -0.5, 0], components: {BoxCollider: {size: [50, 1, 100]}}}
+)");
+    const auto agent = scene.Add<NavAgent>();
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(fmt::format("from {}, {} to {}, {}", from.x, from.z, to.x, to.z));
+        ASSERT_TRUE(agent->Warp(from));
+        ASSERT_TRUE(agent->SetDestination(to));
+        scene.RunSeconds(Distance(from, to) / agent->speed + 1);
+        EXPECT_FALSE(agent->HasPath());
+        EXPECT_TRUE(IsNear(agent->Owner().Position(), to, 0.05f));
+    }
+}
+
 }  // namespace
 }  // namespace Quorvath

@@ -74,16 +74,19 @@ biomeSpawnData:
 
 TEST(DespawnOnDeath, HandsTheDeadBackAfterItsDelay)
 {
-    SpawnerCity city;
+    SpawnerCity city("- {name: Bystander, components: {DespawnOnDeath: {delayTime: 3}}}");
     const Ref<Object> instance = city.SpawnPasserBy();
     ASSERT_TRUE(instance);
     city.scene.RunFrames(1);
     instance->Get<DespawnOnDeath>()->DelayedDespawn();
+    city.scene.At<DespawnOnDeath>("/Bystander")->DelayedDespawn();
     city.scene.RunSeconds(2.9);
     EXPECT_EQ(city.spawner->GetPopulation(city.passerBy), 1);
     city.scene.RunSeconds(0.2);
     EXPECT_EQ(city.spawner->GetPopulation(city.passerBy), 0);
     EXPECT_FALSE(instance->IsActive());
+    // What the spawner did not place stays where it is.
+    EXPECT_TRUE(city.scene.At("/Bystander")->IsActive());
 }
 
 TEST(DespawnOnDeath, APendingDespawnEndsWhenTheInstanceGoesBackToItsPool)

@@ -37,8 +37,6 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
 
 /// Types that still wait for their place. The list may only shrink: the check fails once one of them stands.
 const std::set<std::string> NotPlacedYet = {
-    "WindZone",
-    "AudioListener",
     "ScrollBar",
     "InputModule",
     "CircleCollider2D",

@@ -93,7 +93,6 @@ const std::set<std::string> NotPlacedYet = {
     "EldrithSpawnerDebug",
     "RangedActivate",
     "WantedLevelManager",
-    "AssignPlayerHairToLookAt",
     "DetectPlayerCurrentWeapon",
     "EnableCashBubble",
     "DisableCashBubble",

@@ -39,7 +39,6 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
 const std::set<std::string> NotPlacedYet = {
     "ScrollBar",
     "InputModule",
-    "CircleCollider2D",
     "TriggerEvents",
     "OffMeshLink",
     "DestroyOnDeath",

@@ -85,8 +85,6 @@ const std::set<std::string> NotPlacedYet = {
     "WaveItemEventListener",
     "SpawnTrackerManager",
     "SpawnTracker",
-    "PlayerSpawner",
-    "PlayerSpawn",
     "RegionNameAnimator",
     "Inventory",
     "EldrithSpawnerDebug",

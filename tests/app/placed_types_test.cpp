@@ -80,7 +80,6 @@ const std::set<std::string> NotPlacedYet = {
     "WaveItemCompleteListener",
     "WaveItemRepeatConditional",
     "WaveTracker",
-    "WaveWarning",
     "ActivateWaveTrigger",
     "WaveItemEventListener",
     "SpawnTrackerManager",

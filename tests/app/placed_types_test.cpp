@@ -35,6 +35,14 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
     "EldrithSpawnerDebug",
 };
 
+/// Types that a component placed in the game adds to an object of its own while it runs, and that content never names:
+/// the triggers of the spawn areas and waves, the pools and the lives of what the spawners make, and the culling of the
+/// cars that are combined into one mesh.
+const std::set<std::string> MadeByTheirOwners = {
+    "FlexCollider",    "WaveTrigger",   "ObjectPool",           "vObjectPooling",     "vObjectPoolingZone",
+    "vManualPosition", "vZonePosition", "FrustumCullingObject", "FrustumCullingEdge",
+};
+
 /// Types that still wait for their place. The list may only shrink: the check fails once one of them stands.
 const std::set<std::string> NotPlacedYet = {
     "ScrollBar",
@@ -58,7 +66,6 @@ const std::set<std::string> NotPlacedYet = {
     "SimpleMenu_Con",
     "AdvancedMenu_Con",
     "vRestMenu_Con",
-    "ObjectPool",
     "EldrithQuestItem",
     "SpawnAction_Fader",
     "SpawnAction_Dissolver",
@@ -71,11 +78,9 @@ const std::set<std::string> NotPlacedYet = {
     "SpawnValidator",
     "AssignPlayer",
     "QueryTerrainTextures",
-    "FlexCollider",
     "SpawnAreaBounds",
     "BaseSpline",
     "SpawnOnTrigger",
-    "WaveTrigger",
     "WaveEscalation",
     "WaveItemCompleteListener",
     "WaveItemRepeatConditional",
@@ -97,14 +102,8 @@ const std::set<std::string> NotPlacedYet = {
     "SimpleLoader",
     "LoadingProgressSlider",
     "LoadingProgressText",
-    "FrustumCullingObject",
-    "FrustumCullingEdge",
     "AnimatorCulling",
     "vFsmAISpawner",
-    "vManualPosition",
-    "vZonePosition",
-    "vObjectPooling",
-    "vObjectPoolingZone",
 };
 
 /// Every name that stands as a key in the YAML files below the folder: among them, the types of the components placed.
@@ -136,9 +135,10 @@ TEST(PlacedTypes, EveryComponentStandsInTheGameOrInAPlaytest)
         for (const Reflect::Type* base = type->base; base; base = base->base)
             bases.insert(base);
     for (const Reflect::Type* type : Reflect::RegisteredTypes()) {
-        if (!type->createEntity || !type->IsA(Reflect::TypeOf<Component>()) || bases.contains(type))
-            continue;
         const std::string name(type->name);
+        if (!type->createEntity || !type->IsA(Reflect::TypeOf<Component>()) || bases.contains(type) ||
+            MadeByTheirOwners.contains(name))
+            continue;
         const bool inPlaytest = PlacedOnlyInPlaytests.contains(name);
         const bool placed = (inPlaytest ? playtests : game).contains(name);
         if (NotPlacedYet.contains(name))

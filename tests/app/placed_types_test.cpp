@@ -102,7 +102,6 @@ const std::set<std::string> NotPlacedYet = {
     "SimpleLoader",
     "LoadingProgressSlider",
     "LoadingProgressText",
-    "AnimatorCulling",
     "vFsmAISpawner",
 };
 

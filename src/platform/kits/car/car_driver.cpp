@@ -127,12 +127,14 @@ void CarDriver::Suspend()
 {
     for (const Ref<Component>& component : Owner().GetAllInChildren<Component>(Inactive::Include)) {
         if (component->IsEnabled() &&
-            (Contains(alsoSuspended, component) ||
-             IsOneOf<Renderer, PlayerController, CombatInput, PlayerActions, TargetLock>(component)))
+            IsOneOf<Renderer, PlayerController, CombatInput, PlayerActions, TargetLock>(component))
             suspended_.push_back(component);
         if (const Ref<Collider> collider = component.As<Collider>(); collider && !collider->isTrigger)
             softened_.push_back(collider);
     }
+    for (const Ref<Component>& component : alsoSuspended)
+        if (component && component->IsEnabled() && !Contains(suspended_, component))
+            suspended_.push_back(component);
     for (const Ref<Component>& component : suspended_)
         component->SetEnabled(false);
     for (const Ref<Collider>& collider : softened_)

@@ -22,7 +22,7 @@ public:
     GenericInput handbrakeInput{"Space", "X", "X"};
     /// How near a car must be.
     float reach = 2.5f;
-    /// Further components on or below the player to switch off for the drive.
+    /// Further components to switch off for the drive, on the player or anywhere else (a prompt of the HUD).
     std::vector<Ref<Component>> alsoSuspended;
 
     /// Empty on foot.

@@ -1,7 +1,6 @@
 #include "spawner/actions/spawn_action_dissolver.h"
 
 #include "platform/reflect/reflect.h"
-#include "spawner/actions/shader_utils.h"
 
 namespace Quorvath {
 namespace {
@@ -16,7 +15,7 @@ void WriteAmount(Material& material, const std::string& property, float amount)
 
 }  // namespace
 
-REFLECT(SpawnAction_Dissolver, BASE(BaseSpawnAction),
+REFLECT(SpawnAction_Dissolver, BASE(MaterialSpawnAction),
         FIELDS(_dissolveKeyword, _materializeLength, _dissolveDelay, _dissolveLength),
         PROPERTY(DissolveKeyword, GetDissolveKeyword, SetDissolveKeyword),
         OPERATIONS(SetDissolveKeyword, GetDissolveKeyword, SetMaterializeLength, GetMaterializeLength,
@@ -25,11 +24,6 @@ REFLECT(SpawnAction_Dissolver, BASE(BaseSpawnAction),
 void SpawnAction_Dissolver::OnCreate()
 {
     _materials.Collect(Owner(), _dissolveKeyword);
-}
-
-void SpawnAction_Dissolver::OnDestroy()
-{
-    _materials.Release();
 }
 
 void SpawnAction_Dissolver::PerformSpawnAction()
@@ -54,17 +48,6 @@ void SpawnAction_Dissolver::PerformDespawnAction()
                      Effect::Despawn);
         },
         [this] { DespawnActionComplete(); });
-}
-
-void SpawnAction_Dissolver::SpawnActionComplete()
-{
-    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
-    BaseSpawnAction::SpawnActionComplete();
-}
-
-void SpawnAction_Dissolver::FinalSpawnState()
-{
-    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
 }
 
 }  // namespace Quorvath

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "spawner/actions/animated_materials.h"
-#include "spawner/actions/base_spawn_action.h"
+#include "spawner/actions/material_spawn_action.h"
 
 namespace Quorvath {
 
 /// Materialises and dissolves an object through a dissolve amount on its materials, 0 whole to 1 gone.
-class SpawnAction_Dissolver : public BaseSpawnAction {
+class SpawnAction_Dissolver : public MaterialSpawnAction {
 public:
     std::string _dissolveKeyword = "_DissolveAmount";
     float _materializeLength = 2;
@@ -24,21 +23,11 @@ public:
     float GetDissolveLength() const { return _dissolveLength; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     void PerformSpawnAction() override;
     void PerformDespawnAction() override;
-    /// Returns the materials to their look at creation, then tells the listeners.
-    void SpawnActionComplete() override;
-    void FinalSpawnState() override;
-    void FinalDespawnState() override {}
     float GetSpawnActionDuration() override { return _materializeLength; }
     float GetDespawnActionDuration() override { return _dissolveLength; }
-
-    const AnimatedMaterials& Materials() const { return _materials; }
-
-private:
-    AnimatedMaterials _materials;
 };
 
 }  // namespace Quorvath

@@ -15,7 +15,7 @@ void WriteAlpha(Material& material, const std::string& property, float alpha)
 
 }  // namespace
 
-REFLECT(SpawnAction_Fader, BASE(BaseSpawnAction), FIELDS(_texColorName, _fadeInLength, _fadeOutLength),
+REFLECT(SpawnAction_Fader, BASE(MaterialSpawnAction), FIELDS(_texColorName, _fadeInLength, _fadeOutLength),
         PROPERTY(FadeTexColorName, GetTexColorName, SetTexColorName),
         OPERATIONS(SetTexColorName, GetTexColorName, SetFadeInLength, GetFadeInLength, SetFadeOutLength,
                    GetFadeOutLength));
@@ -24,11 +24,6 @@ void SpawnAction_Fader::OnCreate()
 {
     _materials.Collect(Owner(), _texColorName);
     ShaderUtils::SetInvisible(_materials.renderers, _materials.materials, _texColorName);
-}
-
-void SpawnAction_Fader::OnDestroy()
-{
-    _materials.Release();
 }
 
 void SpawnAction_Fader::PerformSpawnAction()
@@ -54,18 +49,6 @@ void SpawnAction_Fader::PerformDespawnAction()
             TweenAll(_materials, {WriteAlpha, _texColorName, 0, 1, 0, _fadeOutLength}, Effect::Despawn);
         },
         [this] { DespawnActionComplete(); });
-}
-
-void SpawnAction_Fader::SpawnActionComplete()
-{
-    // Showing the renderers too means that a fader whose effect is switched off still shows its object.
-    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
-    BaseSpawnAction::SpawnActionComplete();
-}
-
-void SpawnAction_Fader::FinalSpawnState()
-{
-    ShaderUtils::SetVisible(_materials.renderers, _materials.materials);
 }
 
 void SpawnAction_Fader::SwitchToTransparent() const

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "spawner/actions/animated_materials.h"
-#include "spawner/actions/base_spawn_action.h"
+#include "spawner/actions/material_spawn_action.h"
 
 namespace Quorvath {
 
 /// Fades an object in and out through the alpha of one colour of its materials. It starts hidden.
-class SpawnAction_Fader : public BaseSpawnAction {
+class SpawnAction_Fader : public MaterialSpawnAction {
 public:
     std::string _texColorName = "_Color";
     float _fadeInLength = 2;
@@ -22,22 +21,13 @@ public:
     float GetFadeOutLength() const { return _fadeOutLength; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     void PerformSpawnAction() override;
     void PerformDespawnAction() override;
-    /// Returns the materials to their look at creation, then tells the listeners.
-    void SpawnActionComplete() override;
-    void FinalSpawnState() override;
-    void FinalDespawnState() override {}
     float GetSpawnActionDuration() override { return _fadeInLength; }
     float GetDespawnActionDuration() override { return _fadeOutLength; }
 
-    const AnimatedMaterials& Materials() const { return _materials; }
-
 private:
-    AnimatedMaterials _materials;
-
     void SwitchToTransparent() const;
 };
 

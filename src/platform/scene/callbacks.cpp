@@ -155,8 +155,8 @@ CallbackList::State& CallbackList::Edit()
     return *state_;
 }
 
-void CallbackList::Run(std::shared_ptr<State> state,
-                       void* const* arguments)  // NOLINT(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void CallbackList::Run(std::shared_ptr<State> state, void* const* arguments)
 {
     const Nesting nesting;
     const std::size_t listenerCount = state->listeners.size();

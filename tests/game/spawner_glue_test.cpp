@@ -1,3 +1,4 @@
+#include "game/cash/cash_bubbles.h"
 #include "game/cash/explosions.h"
 #include "game/vehicles/despawn_on_death.h"
 #include "game/vehicles/driving_listeners.h"
@@ -5,6 +6,7 @@
 #include "platform/kits/car/car_controller.h"
 #include "platform/kits/car/car_driver.h"
 #include "platform/kits/car/car_scene_manager.h"
+#include "platform/kits/character/ai/ai_controller.h"
 #include "spawner/data/spawn_data.h"
 #include "spawner/pools/pool_manager_eldrith.h"
 #include "spawner/world/eldrith_spawner.h"
@@ -13,15 +15,17 @@
 namespace Quorvath {
 namespace {
 
-/// The world spawner on "Eldrith Spawner" with pools of passers-by, who go home three seconds after they die, and of
-/// sparks for burning cars.
+/// The world spawner on "Eldrith Spawner" with pools of passers-by, who go home three seconds after they die and show
+/// their purse five seconds after, and of sparks for burning cars.
 class SpawnerCity {
 public:
     explicit SpawnerCity(std::string_view objects = "")
     {
-        scene.Provide("templates/passer_by",
-                      "{name: Passer-by, components: {Spawnable: {_requiresNavMesh: false}, DespawnOnDeath: "
-                      "{delayTime: 3}}}");
+        scene.Provide(
+            "templates/passer_by",
+            "{name: Passer-by, components: {Spawnable: {_requiresNavMesh: false}, DespawnOnDeath: {delayTime: 3}, "
+            "AiController: {}, EnableCashBubble: {cashBubble: Purse, timeToEnable: 5}}, children: [{name: "
+            "Purse, active: false}]}");
         scene.Provide("templates/sparks", "{name: Sparks}");
         scene.Provide("templates/unpooled", "{name: Unpooled}");
         scene.Provide("assets/city", R"(
@@ -105,6 +109,24 @@ TEST(DespawnOnDeath, APendingDespawnEndsWhenTheInstanceGoesBackToItsPool)
     city.scene.RunSeconds(4);
     EXPECT_TRUE(reused->IsActive());
     EXPECT_EQ(city.spawner->GetPopulation(city.passerBy), 1);
+}
+
+TEST(EnableCashBubble, APendingBubbleEndsWhenTheInstanceGoesBackToItsPool)
+{
+    SpawnerCity city;
+    const Ref<Object> first = city.SpawnPasserBy();
+    ASSERT_TRUE(first);
+    city.scene.RunFrames(1);
+    first->Get<AiController>()->Hurt(1000);
+    first->Get<DespawnOnDeath>()->DelayedDespawn();
+    city.scene.RunSeconds(3.1);
+    ASSERT_FALSE(first->IsActive());
+
+    const Ref<Object> reused = city.SpawnPasserBy();
+    ASSERT_EQ(reused, first);
+    reused->Get<AiController>()->ResetHealth();
+    city.scene.RunSeconds(3);
+    EXPECT_FALSE(reused->FindChild("Purse")->IsActiveSelf());
 }
 
 TEST(EldrithPlayerAssignRuntime, TheSpawnerCentresOnTheCarWhileThePlayerDrives)

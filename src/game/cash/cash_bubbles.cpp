@@ -37,6 +37,12 @@ void EnableCashBubble::CashBubbleOn()
     cashBubble->SetActive(true);
 }
 
+void EnableCashBubble::OnDespawned()
+{
+    // Left pending, the bubble of this death would show over the instance in its next life.
+    CancelCall("CashBubbleOn");
+}
+
 void DisableCashBubble::OnTriggerEnter(Collider& other)
 {
     if (other.Owner().HasTag(tagFilter))

@@ -2,13 +2,14 @@
 
 #include "game/cash/timers.h"
 #include "game/tags.h"
+#include "spawner/data/i_spawn_events.h"
 
 namespace Quorvath {
 
 class AiController;
 
 /// Shows the bubble that an AI carries, once for each of its deaths.
-class EnableCashBubble : public Component {
+class EnableCashBubble : public Component, public ISpawnEvents {
 public:
     Ref<AiController> _controlAI;
     Ref<Object> cashBubble;
@@ -18,6 +19,9 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+
+    void OnSpawned() override {}
+    void OnDespawned() override;
 
 private:
     bool wasDead_ = false;

@@ -105,6 +105,8 @@ bool FrustumCulling::IsOnScreen(const Culled& culled) const
                                           [&](const CameraView& view) { return view.Shows(*culled.renderer); });
 }
 
+// Only the verdict of all four probes is applied: switching an object off and on again within one check would end its
+// routines.
 bool FrustumCulling::HasProbeInView(const Culled& culled) const
 {
     return std::any_of(culled.edges.begin(), culled.edges.end(), [this](const Ref<Object>& edge) {

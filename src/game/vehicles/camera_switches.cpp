@@ -34,11 +34,13 @@ void ImpostorRuntimeCamera::OnFrame()
     isCameraAssigned = true;
 }
 
+// A camera is out of use when its object is hidden, and also when it is switched off on an object that stays, as the
+// walking camera is on its rig while the player drives.
 void CameraDepthTextureOcean::EnableBeachWater()
 {
     oceanWater->SetActive(true);
     for (const Ref<Camera>& camera : {playerCamera, carCamera})
-        if (camera->Owner().IsActive())
+        if (camera->IsRunning())
             camera->depthTextureMode = DepthTextureMode::Depth;
 }
 
@@ -46,7 +48,7 @@ void CameraDepthTextureOcean::DisableBeachWater()
 {
     oceanWater->SetActive(false);
     for (const Ref<Camera>& camera : {playerCamera, carCamera})
-        if (!camera->Owner().IsActive())
+        if (!camera->IsRunning())
             camera->depthTextureMode = DepthTextureMode::None;
 }
 

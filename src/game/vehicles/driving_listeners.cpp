@@ -1,5 +1,7 @@
 #include "game/vehicles/driving_listeners.h"
 
+#include <array>
+
 #include "game/conventions.h"
 #include "platform/kits/car/car_controller.h"
 #include "platform/kits/car/car_driver.h"

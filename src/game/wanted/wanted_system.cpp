@@ -1,6 +1,7 @@
 #include "game/wanted/wanted_system.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/kits/values/shared_values.h"
 #include "platform/reflect/reflect.h"

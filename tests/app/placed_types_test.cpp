@@ -23,6 +23,8 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
     "simple_mouse_rotation",
     "PlayerMove",
     "cameraFollow",
+    // Erasing the inventory file: the game has no new game and no erasing of progress.
+    "InvReset",
     // The sample respawner: the city has its own hospital and lives.
     "PlayerSpawner",
     "PlayerSpawn",
@@ -49,7 +51,6 @@ const std::set<std::string> NotPlacedYet = {
     "ScrollBar",
     "InputModule",
     "AsyncLoader",
-    "InvReset",
     "EldrithQuestItem",
     "SpawnAction_Fader",
     "SpawnAction_Dissolver",

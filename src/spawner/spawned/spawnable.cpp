@@ -103,15 +103,11 @@ void Spawnable::OnDeath()
             waves->SpawnDied(_waveItemGuid);
     if (_questManager)
         _questManager->OnPrefabDestroy(_spawnPrefab);
-    RequestDespawn();
+    // Even during a despawn under way: the first delay to end hands the object back, and the hand-back ends the rest.
+    Start("DelayedDespawn", DelayedDespawn());
 }
 
 void Spawnable::ForceDespawn()
-{
-    RequestDespawn();
-}
-
-void Spawnable::RequestDespawn()
 {
     if (!_isDespawning)
         Start("DelayedDespawn", DelayedDespawn());

@@ -58,7 +58,8 @@ SpawnArea::Pass SpawnArea::SpawnPass()
     entry.spawnAreaGuid = _objectGuid;
     if (_markSpawnsAsPersistent)
         entry.markPersistent = true;
-    RandomValuePool::Claim chance = SpawnLimits::TakeChance(entry);
+    constexpr bool honourIgnoreTotalSpawns = true;
+    RandomValuePool::Claim chance = SpawnLimits::TakeChance(entry, honourIgnoreTotalSpawns);
     if (!chance) {
         EldrithGlobal::DebugLog(&Owner(), "Spawn failed On Probability Check");
         return Pass::Counted;

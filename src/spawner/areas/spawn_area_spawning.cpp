@@ -106,8 +106,8 @@ void SpawnArea::SpawnHerd(SpawnInfoData& entry, RandomValuePool::Claim chance, V
     int placed = 0;
     for (int pass = 0; pass < wanted && placed < wanted; ++pass) {
         for (SpawnInfoData& member : herd.herdPrefabs) {
+            // A member keeps its own persistence: the area marks only the entry it drew.
             member.spawnAreaGuid = _objectGuid;
-            member.markPersistent = entry.markPersistent;
             if (SpawnLimits::TrySpawnMember(entry, member, centre, herdID, timeOfDay))
                 ++placed;
             if (placed == wanted)

@@ -27,7 +27,7 @@ REFLECT(Spawnable,
         OPERATIONS(OnDeath, OnSpawned, OnDespawned, OnSave, OnLoad, SpawnActionComplete, EnableNavMeshAgent,
                    DespawnActionComplete, AllowDespawn, ForceDespawn, ExportSettings, SetIsPersistent, GetIsPersistent,
                    SetDespawnDelay, SetDespawnCheckInterval, SetDespawnRangeBuffer, SetRequiresNavMesh,
-                   SetIgnoreTotalSpawns));
+                   SetIgnoreTotalSpawns, SetExtraAIData, ImportSettings));
 
 void Spawnable::OnCreate()
 {

@@ -58,7 +58,8 @@ SpawnArea::Pass SpawnArea::SpawnPass()
     entry.spawnAreaGuid = _objectGuid;
     if (_markSpawnsAsPersistent)
         entry.markPersistent = true;
-    RandomValuePool::Claim chance = SpawnLimits::TakeChance(entry);
+    constexpr bool honourIgnoreTotalSpawns = true;
+    RandomValuePool::Claim chance = SpawnLimits::TakeChance(entry, honourIgnoreTotalSpawns);
     if (!chance) {
         EldrithGlobal::DebugLog(&Owner(), "Spawn failed On Probability Check");
         return Pass::Counted;
@@ -105,8 +106,8 @@ void SpawnArea::SpawnHerd(SpawnInfoData& entry, RandomValuePool::Claim chance, V
     int placed = 0;
     for (int pass = 0; pass < wanted && placed < wanted; ++pass) {
         for (SpawnInfoData& member : herd.herdPrefabs) {
+            // A member keeps its own persistence: the area marks only the entry it drew.
             member.spawnAreaGuid = _objectGuid;
-            member.markPersistent = entry.markPersistent;
             if (SpawnLimits::TrySpawnMember(entry, member, centre, herdID, timeOfDay))
                 ++placed;
             if (placed == wanted)

@@ -8,10 +8,11 @@
 
 namespace Quorvath {
 
-RandomValuePool::Claim SpawnLimits::TakeChance(const SpawnInfoData& entry)
+RandomValuePool::Claim SpawnLimits::TakeChance(const SpawnInfoData& entry, bool honourIgnoreTotalSpawns)
 {
     const EldrithSpawner& spawner = *EldrithSpawner::Instance;
-    const bool hasRoom = spawner.GetTotalSpawns("") < spawner.MaxSpawns() || entry.ignoreTotalSpawns;
+    const bool hasRoom =
+        spawner.GetTotalSpawns("") < spawner.MaxSpawns() || (honourIgnoreTotalSpawns && entry.ignoreTotalSpawns);
     if (entry.probability < 1 || !hasRoom)
         return {};
     return EldrithSpawner::RandomValues().ClaimValue(static_cast<std::uint32_t>(entry.probability));

@@ -24,8 +24,8 @@ public:
     };
 
     /// A chance value for the entry, when its probability, the world's total and the pool allow a spawn; it goes
-    /// back by itself unless kept.
-    static RandomValuePool::Claim TakeChance(const SpawnInfoData& entry);
+    /// back by itself unless kept. Areas let an entry that ignores the total pass a full world; waves do not.
+    static RandomValuePool::Claim TakeChance(const SpawnInfoData& entry, bool honourIgnoreTotalSpawns);
 
     /// An instance of the template is live within `range` of the point.
     static bool IsCrowded(const Ref<Object>& prefab, Vec3 point, float range);

@@ -15,7 +15,7 @@ REFLECT(BaseGameTime,
         OPERATIONS(GetEldrithControlsTime, GetEldrithControlsDate, GetHour, GetMinute, GetDay, SetDay, GetMonth,
                    SetMonth, GetYear, SetYear, SetDayLength, GetDayLength, Refresh, SetHour, SetMinute, GetTime, Pause,
                    UnPause, GetSeason, SetSeason, GetGameDeltaTime, GetSecondsAdded, CalculateDays, UpdateSeason,
-                   GetDayInMonth, GetMonthFromDays, GetDaysUpToMonth, ConvertDayToDays));
+                   GetDayInMonth, GetMonthFromDays, GetDaysUpToMonth, ConvertDaysToDay, ConvertDayToDays));
 
 namespace {
 

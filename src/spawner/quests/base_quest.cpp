@@ -7,7 +7,7 @@
 namespace Quorvath {
 
 REFLECT(BaseQuest, FIELDS(_questEntries, _questManager),
-        OPERATIONS(Activate, Deactivate, IsActive, GetQuestName, AllEntriesComplete));
+        OPERATIONS(Activate, Deactivate, IsActive, GetQuestName, AllEntriesComplete, ContainsPrefab));
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace Quorvath {
 
-REFLECT(BaseQuestManager, OPERATIONS(ActivateQuest, DeactivateQuest, IsQuestActive));
+REFLECT(BaseQuestManager, OPERATIONS(ActivateQuest, DeactivateQuest, IsQuestActive, OnPrefabDestroy));
 
 void BaseQuestManager::RegisterQuest(const Ref<IEldrithQuest>& quest)
 {

@@ -27,7 +27,7 @@ REFLECT(Spawnable,
         OPERATIONS(OnDeath, OnSpawned, OnDespawned, OnSave, OnLoad, SpawnActionComplete, EnableNavMeshAgent,
                    DespawnActionComplete, AllowDespawn, ForceDespawn, ExportSettings, SetIsPersistent, GetIsPersistent,
                    SetDespawnDelay, SetDespawnCheckInterval, SetDespawnRangeBuffer, SetRequiresNavMesh,
-                   SetIgnoreTotalSpawns));
+                   SetIgnoreTotalSpawns, SetExtraAIData, ImportSettings));
 
 void Spawnable::OnCreate()
 {
@@ -103,15 +103,11 @@ void Spawnable::OnDeath()
             waves->SpawnDied(_waveItemGuid);
     if (_questManager)
         _questManager->OnPrefabDestroy(_spawnPrefab);
-    RequestDespawn();
+    // Even during a despawn under way: the first delay to end hands the object back, and the hand-back ends the rest.
+    Start("DelayedDespawn", DelayedDespawn());
 }
 
 void Spawnable::ForceDespawn()
-{
-    RequestDespawn();
-}
-
-void Spawnable::RequestDespawn()
 {
     if (!_isDespawning)
         Start("DelayedDespawn", DelayedDespawn());

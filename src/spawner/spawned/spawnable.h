@@ -158,8 +158,6 @@ private:
     /// This spawn has asked its service to take it back; a spawn asks only once.
     bool _handedBack = false;
 
-    /// Starts a delayed despawn, unless one is under way.
-    void RequestDespawn();
     Routine DespawnCheck();
     Routine DelayedDespawn();
     Routine DelayedEnableAgent(float delay);

@@ -17,10 +17,11 @@ Routine Spawnable::DespawnCheck()
         if (!AllowDespawn())
             co_return;
         const bool isHiddenByView = _despawnOutsidePlayerFOV && _isVisible;
-        if (!isHiddenByView && !_isDespawning)
+        // A check that still finds the object out of place while its despawn is pending decides again.
+        if (!isHiddenByView)
             if (const char* reason = DespawnReason()) {
                 EldrithGlobal::DebugLog(&Owner(), reason, true);
-                RequestDespawn();
+                Start("DelayedDespawn", DelayedDespawn());
             }
         if (IsActionPerforming() || !AllowDespawn())
             co_return;

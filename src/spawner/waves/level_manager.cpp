@@ -10,7 +10,7 @@ REFLECT(LevelManager,
         FIELDS(_autoStart, _startLevelIndex, _levels, _onLevelStartedSound, _onLevelCompleteSound,
                _outputAudioMixerGroup, _currentLevelIndex, _currentStartedIndex, _onLevelStartedEventHandler,
                _onLevelCompleteEventHandler, _objectGuid),
-        OPERATIONS(StartLevel, NextLevel, CompleteLevel, GenerateGuid, GetGuid, SetGuid),
+        OPERATIONS(StartLevel, NextLevel, CompleteLevel, PlaySound, GenerateGuid, GetGuid, SetGuid),
         OVERLOAD(ResetToDefault, bool), OVERLOAD(ResetToDefault));
 
 void LevelManager::OnCreate()

@@ -24,7 +24,9 @@ REFLECT(WaveSpawner,
                _waveManager),
         OPERATIONS(PerformWaveTrigger, AllowWaveToStart, PauseWave, UnPauseWave, ForceWaveCompletion, IncSpawnTotal,
                    SpawnDied, SpawnDespawned, AddWaveItem, SetSecondsElapsed, WaveName, RepeatWave, NumberOfRepeats,
-                   CurrentRepeat, WaveCompleted, WaveStarted, IsPaused, WaveManager, GenerateGuid, GetGuid, SetGuid),
+                   CurrentRepeat, WaveCompleted, WaveStarted, IsPaused, WaveManager, GenerateGuid, GetGuid, SetGuid,
+                   ActivateWaveTrigger, DeactivateWaveTrigger, ResetWaveTrigger, StartSpawning,
+                   IsWaveItemRepeatCompleted, RemoveWaveItem),
         OVERLOAD(ResetWave, bool), OVERLOAD(ResetWave));
 
 namespace {

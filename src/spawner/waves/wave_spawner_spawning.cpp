@@ -103,7 +103,9 @@ Routine WaveSpawner::SpawnQuota(std::string itemGuid, int quota, std::vector<int
             co_await NextFrame();
             continue;
         }
-        RandomValuePool::Claim chance = SpawnLimits::TakeChance(item->spawnInfoData);
+        // A full world holds a wave back whatever its entry says about the total.
+        constexpr bool honourIgnoreTotalSpawns = false;
+        RandomValuePool::Claim chance = SpawnLimits::TakeChance(item->spawnInfoData, honourIgnoreTotalSpawns);
         if (chance) {
             const SpawnPlacement::Spot spot = RandomizeSpawnPosition(*item);
             SpawnInfoData& entry = item->spawnInfoData;

@@ -37,7 +37,8 @@ std::string Camp(std::initializer_list<std::string_view> fields, std::string_vie
     return camp.append("\n");
 }
 
-/// The camp's scene, with a counter of completed waves and a herd of wolves that can live nowhere.
+/// The camp's scene, with a counter of completed waves, a herd of wolves that can live nowhere and a pack of two
+/// persistent wolves.
 struct CampScene : SpawnerScene {
     Ref<SpawnArea> camp;
 
@@ -50,6 +51,13 @@ type: SpawnerHerd
 herdPrefabs: [{prefab: !asset templates/wolf, overrideElevation: true, minElevation: 500, maxElevation: 600}]
 minPopulation: 2
 maxPopulation: 4
+spawnRadius: 3
+)");
+        Provide("assets/pack", R"(
+type: SpawnerHerd
+herdPrefabs: [{prefab: !asset templates/wolf, markPersistent: true}]
+minPopulation: 2
+maxPopulation: 3
 spawnRadius: 3
 )");
         LoadWorld(objects, spawner);
@@ -123,6 +131,18 @@ TEST(SpawnerArea, HeldBackPassesAndEmptyHerdsHandTheirChanceValuesBack)
         EXPECT_EQ(SpawnerScene::Chances().HeldCount(), static_cast<std::uint32_t>(alive))
             << name << ": only the living hold a value";
     }
+}
+
+TEST(SpawnerArea, AHerdMemberKeepsItsOwnPersistenceThroughAReset)
+{
+    CampScene scene(Camp({"_maxSpawns: 2"}, "spawnType: Herd, herd: !asset assets/pack"));
+    scene.WalkIn();
+    scene.RunSeconds(1);
+    ASSERT_EQ(scene.Alive(), 2);
+    scene.WalkOut();
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.camp->_totalResets, 1);
+    EXPECT_EQ(scene.Alive(), 2) << "the reset leaves persistent members";
 }
 
 TEST(SpawnerArea, DeathsWhileSpawningCountTowardTheWave)

@@ -238,6 +238,31 @@ TEST_F(SpawnerSpawnableInTheWorld, StaysWithinTheRangeAndTheBufferAndGoesBeyond)
     }
 }
 
+TEST_F(SpawnerSpawnableInTheWorld, EveryDecisionToGoStartsItsOwnDelayAndTheFirstToEndHandsItBack)
+{
+    EldrithGlobal::Instance->_debugMode = true;
+    const auto far = SpawnQuickDeer({0, 0, -60});
+    far->SetDespawnDelay(3);
+    scene.RunFrames(7 * FramesASecond);
+    EXPECT_GE(scene.CountLogged("Despawning due to Out of Range."), 3)
+        << "each check while the delay runs decides again";
+    scene.RunFrames(3 * FramesASecond);
+    EXPECT_FALSE(IsLive(*far));
+    EXPECT_EQ(handedBack, 1);
+
+    const auto dying = SpawnDeer();
+    scene.RunFrames(2 * FramesASecond + 2);
+    dying->SetDespawnDelay(10);
+    dying->ForceDespawn();
+    scene.RunFrames(FramesASecond);
+    dying->SetDespawnDelay(1);
+    dying->OnDeath();
+    scene.RunFrames(4 * FramesASecond);
+    EXPECT_FALSE(IsLive(*dying)) << "a death during the delay starts a delay of its own, which ends first";
+    scene.RunFrames(10 * FramesASecond);
+    EXPECT_EQ(handedBack, 2);
+}
+
 TEST_F(SpawnerSpawnableInTheWorld, StaysWhileInViewWhenItMayOnlyGoUnseen)
 {
     const auto spawnable = SpawnQuickDeer({0, 0, 60});

@@ -127,6 +127,25 @@ TEST(WaveSpawner, AnEliminationPassCompletesWhenItsQuotaIsReachedOrPassed)
     }
 }
 
+TEST(WaveSpawner, AFullWorldHoldsBackEvenAnEntryThatIgnoresTheTotal)
+{
+    WaveScene scene(
+        Waves({"itemName: Pack, minMaxSpawns: [2, 2]", "itemName: Strays, startType: Manual, minMaxSpawns: [2, 2]"}));
+    scene.RunSeconds(0.5);
+    ASSERT_EQ(scene.Alive(), 2);
+    EldrithSpawner::Instance->_maxSpawns = 2;
+    scene.Item(1).spawnInfoData.ignoreTotalSpawns = true;
+    scene.waves->AllowWaveToStart("Strays");
+    scene.RunSeconds(1);
+    EXPECT_TRUE(scene.Item(1).started);
+    EXPECT_EQ(scene.Alive(), 2) << "the world's total is full";
+
+    scene.KillBelow("/Waves");
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.Alive(), 2) << "once there is room the strays come";
+    EXPECT_EQ(EldrithSpawner::Instance->GetTotalSpawns(""), 0) << "and leave it";
+}
+
 TEST(WaveSpawner, AnItemHeldBackByTheClusterTestSpawnsOnceThereIsRoom)
 {
     WaveScene scene(Waves({"minMaxSpawns: [3, 3], clusterRange: 50, spawnRadius: 3, completeType: EliminationKill"}));

@@ -30,9 +30,6 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
     "TransInd",
     "SimpleIcon",
     "EmoteUIHolder",
-    "vFsmAISpawner",
-    "QueryTerrainTextures",
-    "EldrithSpawnerDebug",
 };
 
 /// Types that a component placed in the game adds to an object of its own while it runs, and that content never names:

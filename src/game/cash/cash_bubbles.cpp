@@ -25,6 +25,12 @@ void EnableCashBubble::OnStart()
     _controlAI = Owner().Get<AiController>();
 }
 
+void EnableCashBubble::OnDisable()
+{
+    // A body that goes back to its pool before its bubble shows would show it in its next life.
+    CancelCall("CashBubbleOn");
+}
+
 void EnableCashBubble::OnFrame()
 {
     const bool isDead = _controlAI->IsDead();

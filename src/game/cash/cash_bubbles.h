@@ -17,6 +17,7 @@ public:
     void CashBubbleOn();
 
     void OnStart() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:

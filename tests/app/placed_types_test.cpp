@@ -51,7 +51,6 @@ const std::set<std::string> NotPlacedYet = {
     "OffMeshLink",
     "DestroyOnDeath",
     "PatrolRoute",
-    "AsyncLoader",
     "InvReset",
     "vPlayerEffects_Con",
     "ActionBarCons_Holders",
@@ -94,8 +93,6 @@ const std::set<std::string> NotPlacedYet = {
     "EldrithSpawnerDebug",
     "RangedActivate",
     "SimpleLoader",
-    "LoadingProgressSlider",
-    "LoadingProgressText",
     "vFsmAISpawner",
 };
 

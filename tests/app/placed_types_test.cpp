@@ -45,7 +45,6 @@ const std::set<std::string> MadeByTheirOwners = {
 
 /// Types that still wait for their place. The list may only shrink: the check fails once one of them stands.
 const std::set<std::string> NotPlacedYet = {
-    "ScrollBar",
     "TriggerEvents",
     "OffMeshLink",
     "DestroyOnDeath",

@@ -28,6 +28,8 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
     // The sample respawner: the city has its own hospital and lives.
     "PlayerSpawner",
     "PlayerSpawn",
+    // A loader with a delay: each of the game's two changes of scene has an operation of its own.
+    "SimpleLoader",
     // Aids for designers, which do nothing in play.
     "TransInd",
     "SimpleIcon",
@@ -46,22 +48,9 @@ const std::set<std::string> MadeByTheirOwners = {
     "vManualPosition", "vZonePosition", "FrustumCullingObject", "FrustumCullingEdge",
 };
 
-/// Types that still wait for their place. The list may only shrink: the check fails once one of them stands.
-const std::set<std::string> NotPlacedYet = {
-    "ScrollBar",
-    "InputModule",
-    "AsyncLoader",
-    "BaseSpline",
-    "WantedLevelManager",
-    "DetectPlayerCurrentWeapon",
-    "EnableCashBubble",
-    "DisableCashBubble",
-    "SpawnCashBubble",
-    "DisableAfterTime",
-    "SimpleLoader",
-    "LoadingProgressSlider",
-    "LoadingProgressText",
-};
+/// Bases that do nothing of their own, for the types that a game derives from them: the city places nothing along a
+/// spline, so it derives none.
+const std::set<std::string> OnlyDerivedFrom = {"BaseSpline"};
 
 /// Every name that stands as a key in the YAML files below the folder: among them, the types of the components placed.
 std::set<std::string> KeysBelow(const std::filesystem::path& folder)
@@ -94,14 +83,11 @@ TEST(PlacedTypes, EveryComponentStandsInTheGameOrInAPlaytest)
     for (const Reflect::Type* type : Reflect::RegisteredTypes()) {
         const std::string name(type->name);
         if (!type->createEntity || !type->IsA(Reflect::TypeOf<Component>()) || bases.contains(type) ||
-            MadeByTheirOwners.contains(name))
+            MadeByTheirOwners.contains(name) || OnlyDerivedFrom.contains(name))
             continue;
         const bool inPlaytest = PlacedOnlyInPlaytests.contains(name);
         const bool placed = (inPlaytest ? playtests : game).contains(name);
-        if (NotPlacedYet.contains(name))
-            EXPECT_FALSE(placed) << name << " stands now: take it off the list of those that wait";
-        else
-            EXPECT_TRUE(placed) << name << (inPlaytest ? " stands in no playtest" : " stands in neither scene");
+        EXPECT_TRUE(placed) << name << (inPlaytest ? " stands in no playtest" : " stands in neither scene");
     }
 }
 

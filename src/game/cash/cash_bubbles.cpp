@@ -37,9 +37,9 @@ void EnableCashBubble::CashBubbleOn()
     cashBubble->SetActive(true);
 }
 
-void EnableCashBubble::OnDespawned()
+void EnableCashBubble::OnDisable()
 {
-    // Left pending, the bubble of this death would show over the instance in its next life.
+    // Left pending, the bubble of this death would show over a pooled body in its next life, whichever pool took it.
     CancelCall("CashBubbleOn");
 }
 

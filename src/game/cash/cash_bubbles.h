@@ -21,7 +21,8 @@ public:
     void OnFrame() override;
 
     void OnSpawned() override {}
-    void OnDespawned() override;
+    void OnDespawned() override {}
+    void OnDisable() override;
 
 private:
     bool wasDead_ = false;

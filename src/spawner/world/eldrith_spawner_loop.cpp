@@ -57,8 +57,9 @@ Routine EldrithSpawner::GenerateSpawns()
             continue;
         }
         co_await Seconds(1.0f / SpawnRate());
+        // The player may have gone during the wait; the gate then idles until he is back.
         const int total = TotalSpawns();
-        if (total >= _maxSpawns || !Database())
+        if (total >= _maxSpawns || !Database() || !PlayerTransform())
             continue;
         const Vec3 point = GetSpawnPos(RingMin(ring), RingMax(ring));
         ring = (ring + 1) % std::max(_spawnCircles, 1);

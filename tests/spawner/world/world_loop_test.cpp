@@ -101,6 +101,19 @@ TEST(SpawnerWorldLoop, NothingSpawnsWhilePausedDisabledOrWithoutAPlayer)
         EXPECT_EQ(Town::Chances().HeldCount(), 0u) << what;
     }
 
+    {
+        // A player who goes while the loop waits for its next tick idles it, and it spawns again once he is back.
+        Town town("_delaySpawnsOnStart: 1, _clusterRange: 0, _spawnRate: 1", "", DayAndNight(100, 10));
+        const Ref<Object> player = town.scene.At("/Player");
+        town.scene.RunSeconds(1.5);
+        town.spawner->SetPlayerTransform(nullptr);
+        town.scene.RunSeconds(3);
+        EXPECT_EQ(town.spawner->TotalSpawns(), 0);
+        town.spawner->SetPlayerTransform(player);
+        town.scene.RunSeconds(3);
+        EXPECT_GT(town.spawner->TotalSpawns(), 0);
+    }
+
     Town clockless({.spawnerFields = "_delaySpawnsOnStart: 1, _clusterRange: 0", .clock = false});
     clockless.scene.RunSeconds(5);
     EXPECT_EQ(clockless.spawner->TotalSpawns(), 0);

@@ -18,11 +18,15 @@ constexpr float DefaultRaycastDistance = 1000;
 
 }  // namespace
 
-REFLECT(Biome, FIELDS(_biomeName), OPERATIONS(BiomeName, IsInBiome));
+REFLECT(Biome, FIELDS(_biomeName), PROPERTY(BiomeName, BiomeName, SetBiomeName),
+        OPERATIONS(BiomeName, SetBiomeName, Initialize, IsInBiome));
 REFLECT(BiomeTerrain, BASE(Biome),
         FIELDS(_filterClause, _textureRules, _volumeRules, _layerRules, _useElevationRange, _elevationRange,
                _useMeshTerrain),
-        OPERATIONS(CheckFilters));
+        PROPERTY(UseElevationRange, UseElevationRange, SetUseElevationRange),
+        PROPERTY(ElevationRange, ElevationRange, SetElevationRange),
+        OPERATIONS(FilterClause, UseElevationRange, SetUseElevationRange, ElevationRange, SetElevationRange,
+                   CheckFilters));
 
 bool BiomeTerrain::IsInBiome(Vec3 spawnPos)
 {
@@ -111,12 +115,11 @@ BiomeTerrain::Verdict BiomeTerrain::CheckTextureRules(Vec3 spawnPos, bool& answe
 
 bool BiomeTerrain::CheckVolumeRules(Vec3 spawnPos) const
 {
+    // A rule whose volume is missing is passed over, but it still asks for a volume: it holds nothing by itself.
     bool inside = false;
-    bool anyRule = false;
     for (const VolumeRuleData& rule : _volumeRules) {
         if (!rule.volume)
             continue;
-        anyRule = true;
         const Bounds box = rule.volume->WorldBounds();
         const bool deepEnough = box.Contains(spawnPos) && rule.depth > 0;
         const float depth = box.Max().y - spawnPos.y;
@@ -131,7 +134,7 @@ bool BiomeTerrain::CheckVolumeRules(Vec3 spawnPos) const
             inside = true;
         }
     }
-    if (anyRule && !inside) {
+    if (!_volumeRules.empty() && !inside) {
         EldrithGlobal::DebugLogFormat(&Owner(), "IsInBiome failed [{}] on include for one or more volumes.",
                                       _biomeName);
         return false;

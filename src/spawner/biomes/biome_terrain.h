@@ -12,9 +12,7 @@ namespace Quorvath {
 /// its height.
 class BiomeTerrain : public Biome {
 public:
-    using FilterClause = EldrithSpawnerTypes::FilterClause;
-
-    FilterClause _filterClause = FilterClause::All;
+    EldrithSpawnerTypes::FilterClause _filterClause = EldrithSpawnerTypes::FilterClause::All;
     std::vector<TextureRuleData> _textureRules;
     std::vector<VolumeRuleData> _volumeRules;
     std::vector<LayerRuleData> _layerRules;
@@ -24,10 +22,14 @@ public:
     /// The ground comes from a mesh without texture layers, so no terrain is looked up.
     bool _useMeshTerrain = false;
 
-    FilterClause GetFilterClause() const { return _filterClause; }
+    EldrithSpawnerTypes::FilterClause FilterClause() const { return _filterClause; }
     const std::vector<TextureRuleData>& TextureRules() const { return _textureRules; }
     const std::vector<VolumeRuleData>& VolumeRules() const { return _volumeRules; }
     const std::vector<LayerRuleData>& LayerRules() const { return _layerRules; }
+    bool UseElevationRange() const { return _useElevationRange; }
+    void SetUseElevationRange(bool useElevationRange) { _useElevationRange = useElevationRange; }
+    Vec2 ElevationRange() const { return _elevationRange; }
+    void SetElevationRange(Vec2 elevationRange) { _elevationRange = elevationRange; }
 
     void Initialize() override {}
     /// The rules hold, or there are none, and the height lies in the range when that is asked for.

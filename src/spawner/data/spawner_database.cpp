@@ -11,7 +11,7 @@ REFLECT(AreaData, FIELDS(areaName, timeOfDaySpawns));
 REFLECT(EldrithSpawnerDatabase,
         FIELDS(version, author, description, timeOfDayData, biomeSpawnData, areaSpawnData, proximitySpawns,
                spawnCategories),
-        OPERATIONS(Initialize));
+        OPERATIONS(Initialize, GetProximitySpawnsCount, AddProximitySpawn, RemoveProximitySpawn));
 
 void EldrithSpawnerDatabase::Initialize()
 {

@@ -16,7 +16,7 @@ REFLECT(EldrithGlobal, PRIORITY(SpawnerPriority::GlobalServices),
         FIELDS(_outputAudioMixerGroup, _debugMode, _writeToFile, _logFileName, _poolManager),
         PROPERTY(OutputAudioMixerGroup, OutputAudioMixerGroup, SetOutputAudioMixerGroup),
         PROPERTY(PoolManager, PoolManager, SetPoolManager),
-        OPERATIONS(DebugMode, WriteToFile, LogFileName, GetGameTimeStamp, Despawn),
+        OPERATIONS(DebugMode, WriteToFile, LogFileName, GetGameTimeStamp, Spawn, Despawn),
         OVERLOAD(PlaySound, AudioClipInfo, Vec3), OVERLOAD(PlaySound, SoundData, Vec3));
 
 void EldrithGlobal::OnCreate()

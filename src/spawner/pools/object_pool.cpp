@@ -11,7 +11,8 @@ REFLECT(ObjectPool,
         PROPERTY(Reusable, Reusable, SetReusable), PROPERTY(GrowCapacity, GrowCapacity, SetGrowCapacity),
         PROPERTY(EnableNavMeshAgentOnSpawn, EnableNavMeshAgentOnSpawn, SetEnableNavMeshAgentOnSpawn),
         PROPERTY(HideInstancesInHierarchy, HideInstancesInHierarchy, SetHideInstancesInHierarchy),
-        PROPERTY(ParentTransform, ParentTransform, SetParentTransform), OPERATIONS(PoolCount, DestroyPool));
+        PROPERTY(ParentTransform, ParentTransform, SetParentTransform),
+        OPERATIONS(PoolCount, CreatePool, GenerateInstance, Fetch, Release, DestroyPool));
 
 void ObjectPool::CreatePool(Ref<Object> parent)
 {

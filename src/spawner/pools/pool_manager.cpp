@@ -6,7 +6,9 @@
 
 namespace Quorvath {
 
-REFLECT(PoolManager, OPERATIONS(IsInPoolManager, AnySpawnInRange, CategoryExists, IsActiveSpawn));
+REFLECT(PoolManager, OPERATIONS(Spawn, Despawn, IsInPoolManager, AddPoolItem, UpdatePoolItem, ClearPoolItems, Cleanup,
+                                AnySpawnInRange, AddActiveSpawn, RemoveActiveSpawn, AddCategory, RemoveCategory,
+                                CategoryExists, IsActiveSpawn));
 
 Ref<Object> PoolManager::Spawn(Ref<Object> /*itemPrefab*/, Vec3 /*position*/, Quat /*rotation*/,
                                Ref<Object> /*parentTransform*/, float /*minScale*/, float /*maxScale*/,

@@ -6,8 +6,10 @@
 
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/renderer.h"
 #include "platform/terrain/terrain.h"
+#include "spawner/global/eldrith_global.h"
 #include "spawner/world/eldrith_spawner.h"
 
 namespace Quorvath {
@@ -20,7 +22,7 @@ constexpr float SlopeProbeLift = 1;
 constexpr Vec2 TerrainMinMaxUnset{0, 0};
 constexpr Vec2 TerrainMinMaxEmpty{std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
 
-Static<Vec2> terrainMinMax{TerrainMinMaxUnset};
+Static<Vec2> _terrainMinMax{TerrainMinMaxUnset};
 
 Vec3 Turned(Vec3 axis, Vec3 direction, float degrees)
 {
@@ -125,8 +127,13 @@ float Utility::GetAdjustedYPos(float x, float y, float z, float range)
 {
     const Ref<EldrithSpawner> spawner = EldrithSpawner::Instance;
     const LayerMask ignored = spawner ? spawner->_navMeshIgnoreLayers : LayerMask{};
-    const auto hit = Physics::Raycast({x, y + range, z}, -WorldUp, Physics::Unlimited, ~ignored);
-    return hit ? hit->point.y : y;
+    const Vec3 origin{x, y + range, z};
+    const auto hit = Physics::Raycast(origin, -WorldUp, Physics::Unlimited, ~ignored);
+    if (!hit)
+        return y;
+    if (EldrithGlobal::IsLogging())
+        DebugDraw::Ray(origin, -WorldUp * hit->distance, Colors::Yellow);
+    return hit->point.y;
 }
 
 Vec3 Utility::ValidateNavMeshPosition(Vec3 navPos, bool& isValid)
@@ -138,15 +145,15 @@ Vec3 Utility::ValidateNavMeshPosition(Vec3 navPos, bool& isValid)
 
 Vec2 Utility::GetTerrainMinMax()
 {
-    if (*terrainMinMax != TerrainMinMaxUnset)
-        return *terrainMinMax;
+    if (*_terrainMinMax != TerrainMinMaxUnset)
+        return *_terrainMinMax;
     Vec2 minMax = TerrainMinMaxEmpty;
     for (const Ref<Terrain>& terrain : Terrain::Active()) {
         const Bounds box = terrain->WorldBounds();
         minMax.x = std::min(minMax.x, box.Min().y);
         minMax.y = std::max(minMax.y, box.Max().y);
     }
-    *terrainMinMax = minMax;
+    *_terrainMinMax = minMax;
     return minMax;
 }
 

@@ -15,17 +15,17 @@
 namespace Quorvath {
 namespace {
 
-Static<bool> useGeneratedTerrain;
-Static<bool> useMeshTerrain;
-Static<std::optional<std::vector<std::string>>> timeOfDayNames;
-Static<std::optional<std::vector<std::string>>> spawnCategoryNames;
-Static<std::vector<std::string>> weatherConditionNames;
-Static<std::vector<std::string>> textureNames;
-Static<std::vector<Ref<BaseQuest>>> quests;
-Static<std::vector<std::string>> questNames;
+Static<bool> _useGeneratedTerrain;
+Static<bool> _useMeshTerrain;
+Static<std::optional<std::vector<std::string>>> _timeOfDayNames;
+Static<std::optional<std::vector<std::string>>> _spawnCategoryNames;
+Static<std::vector<std::string>> _weatherConditionNames;
+Static<std::vector<std::string>> _textureNames;
+Static<std::vector<Ref<BaseQuest>>> _quests;
+Static<std::vector<std::string>> _questNames;
 // References empty themselves when their target goes, so they need no wrapper.
-Ref<EldrithSpawner> spawner;
-Ref<BaseQuestManager> questManager;
+Ref<EldrithSpawner> _spawner;
+Ref<BaseQuestManager> _questManager;
 
 /// Adds the action unless the object has one of its kind, and tells the object's spawnable of a new one.
 template <class Action>
@@ -53,9 +53,9 @@ void FillNames(std::optional<std::vector<std::string>>& names, const Records& re
 
 bool Utility::IsTimeOfDayAllDay(std::string_view timeOfDayName)
 {
-    if (!spawner || !spawner->Database())
+    if (!_spawner || !_spawner->Database())
         return false;
-    for (const TimeOfDayData& window : spawner->Database()->timeOfDayData) {
+    for (const TimeOfDayData& window : _spawner->Database()->timeOfDayData) {
         if (window.timeOfDayName == timeOfDayName)
             return window.IsAllDay();
     }
@@ -90,110 +90,110 @@ void Utility::ExportSpawnableSettings(ISpawnable& /*spawnable*/) {}
 
 void Utility::FindSpawnerComponents()
 {
-    if (!spawner)
-        spawner = Find<EldrithSpawner>(Inactive::Include);
-    questManager = Find<BaseQuestManager>(Inactive::Include);
+    if (!_spawner)
+        _spawner = Find<EldrithSpawner>(Inactive::Include);
+    _questManager = Find<BaseQuestManager>(Inactive::Include);
 }
 
 void Utility::InitTODNames()
 {
-    if (spawner && spawner->Database())
-        FillNames(*timeOfDayNames, spawner->Database()->timeOfDayData, &TimeOfDayData::timeOfDayName);
+    if (_spawner && _spawner->Database())
+        FillNames(*_timeOfDayNames, _spawner->Database()->timeOfDayData, &TimeOfDayData::timeOfDayName);
 }
 
 void Utility::InitSpawnCategoryNames()
 {
-    if (!spawner || !spawner->Database())
+    if (!_spawner || !_spawner->Database())
         return;
-    EldrithSpawnerDatabase& database = *spawner->Database();
+    EldrithSpawnerDatabase& database = *_spawner->Database();
     if (database.spawnCategories.empty())
         database.Initialize();
-    FillNames(*spawnCategoryNames, database.spawnCategories, &SpawnCategoryData::categoryName);
+    FillNames(*_spawnCategoryNames, database.spawnCategories, &SpawnCategoryData::categoryName);
 }
 
 void Utility::InitWeatherConditionNames()
 {
     for (const char* name : {"Temperature", "Rain", "Snow"})
-        weatherConditionNames->push_back(name);
+        _weatherConditionNames->push_back(name);
 }
 
 void Utility::InitTextureNames()
 {
-    textureNames->clear();
-    if (*useGeneratedTerrain || *useMeshTerrain || Terrain::Active().empty())
+    _textureNames->clear();
+    if (*_useGeneratedTerrain || *_useMeshTerrain || Terrain::Active().empty() || !Terrain::Active().front()->data)
         return;
     for (const TerrainLayer& layer : Terrain::Active().front()->data->layers)
-        textureNames->push_back(layer.name);
+        _textureNames->push_back(layer.name);
 }
 
 void Utility::InitQuestData()
 {
-    questNames->clear();
-    if (!questManager)
+    _questNames->clear();
+    if (!_questManager)
         return;
-    *quests = FindAll<BaseQuest>(Inactive::Include);
-    for (const Ref<BaseQuest>& quest : *quests)
-        questNames->push_back(quest->GetQuestName());
+    *_quests = FindAll<BaseQuest>(Inactive::Include);
+    for (const Ref<BaseQuest>& quest : *_quests)
+        _questNames->push_back(quest->GetQuestName());
 }
 
 Ref<EldrithSpawner> Utility::Spawner()
 {
-    return spawner;
+    return _spawner;
 }
 
 void Utility::SetSpawner(Ref<EldrithSpawner> worldSpawner)
 {
-    spawner = worldSpawner;
+    _spawner = worldSpawner;
 }
 
 bool Utility::UseGeneratedTerrain()
 {
-    return *useGeneratedTerrain;
+    return *_useGeneratedTerrain;
 }
 
 void Utility::SetUseGeneratedTerrain(bool value)
 {
-    *useGeneratedTerrain = value;
+    *_useGeneratedTerrain = value;
 }
 
 bool Utility::UseMeshTerrain()
 {
-    return *useMeshTerrain;
+    return *_useMeshTerrain;
 }
 
 void Utility::SetUseMeshTerrain(bool value)
 {
-    *useMeshTerrain = value;
+    *_useMeshTerrain = value;
 }
 
 const std::optional<std::vector<std::string>>& Utility::TimeOfDayNames()
 {
-    return *timeOfDayNames;
+    return *_timeOfDayNames;
 }
 
 const std::optional<std::vector<std::string>>& Utility::SpawnCategoryNames()
 {
-    return *spawnCategoryNames;
+    return *_spawnCategoryNames;
 }
 
 const std::vector<std::string>& Utility::WeatherConditionNames()
 {
-    return *weatherConditionNames;
+    return *_weatherConditionNames;
 }
 
 const std::vector<std::string>& Utility::TextureNames()
 {
-    return *textureNames;
+    return *_textureNames;
 }
 
 Ref<BaseQuestManager> Utility::QuestManager()
 {
-    return questManager;
+    return _questManager;
 }
 
 const std::vector<std::string>& Utility::QuestNames()
 {
-    return *questNames;
+    return *_questNames;
 }
 
 }  // namespace Quorvath

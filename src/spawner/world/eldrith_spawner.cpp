@@ -10,6 +10,8 @@
 #include "spawner/biomes/biome_terrain.h"
 #include "spawner/clock/base_game_time.h"
 #include "spawner/data/priorities.h"
+#include "spawner/data/spawn_data.h"
+#include "spawner/data/spawn_info_data.h"
 #include "spawner/data/spawner_database.h"
 #include "spawner/pools/object_pool.h"
 #include "spawner/pools/pool_manager.h"
@@ -58,10 +60,19 @@ REFLECT(EldrithSpawner, PRIORITY(SpawnerPriority::WorldSpawner),
                _currentTOD, _currentBiomes, _weather, _useGeneratedTerrain, _spawnPlaceholderPrefab, _navMeshLinkPool,
                _sphereCastRadius, _sphereCastDistance, _questManager, Initializing),
         OPERATIONS(Database, SetDatabase, PlayerTransform, SetPlayerTransform, TotalSpawns, GetTotalSpawns,
-                   GetPopulation, CanSpawn, Despawn, SwitchDatabase, UpdatePoolManager, UpdateSpawnAreas,
-                   DoSyncTimeOfDay, IsInCurrentTimeOfDay, RandomCurrentTimeOfDay, CurrentTimeString, CurrentDateString,
-                   IsNavMeshLinkActivatorTag, GenerateSpawns, SyncTimeOfDay, SyncWeatherSystem, Quit, RunOnStart,
-                   Quitting, SpawnRadius, MinimumSpawnRange, MaxSpawns));
+                   GetPopulation, CanSpawn, Spawn, TrySpawn, Despawn, IsLive, SpawnPlaceholder, ReleasePlaceholder,
+                   CreatePlaceholder, IncTotalSpawns, DecTotalSpawns, PopulationAdd, PopulationSubtract,
+                   PopulationReached, AddHerd, CloseHerd, RegisterSpawnArea, UnregisterSpawnArea, RegisterWaveSpawner,
+                   UnregisterWaveSpawner, GetSpawnAreaByGuid, GetWaveSpawnerByGuid, SwitchDatabase, UpdatePoolManager,
+                   UpdateSpawnAreas, FetchNavMeshLink, ReleaseNavMeshLink, Angle, GetSpawnPos, GetYPos, GetAdjustedYPos,
+                   QueryBiomes, IsPositionValid, SpawnIt, DoSyncTimeOfDay, IsCurrentTimeOfDay, IsInCurrentTimeOfDay,
+                   RandomCurrentTimeOfDay, IsQuestStatusValid, IsWithinSeasonParameters, IsInCurrentWeatherConditions,
+                   IsInSuppressionArea, CurrentTimeString, CurrentDateString, IsNavMeshLinkActivatorTag, GenerateSpawns,
+                   SyncTimeOfDay, SyncWeatherSystem, Quit, RunOnStart, Quitting, SetQuitting, SpawnRadius,
+                   MinimumSpawnRange, MaxSpawns),
+        OVERLOAD(GetTerrainYPos, Vec3), OVERLOAD(GetTerrainYPos, float, float, float),
+        OVERLOAD(FailSpawn, SpawnData, std::string_view), OVERLOAD(FailSpawn, SpawnInfoData, std::string_view),
+        OVERLOAD(ValidateSpawnRules, SpawnInfoData, Vec3, std::string, bool, float, float, float, float, bool));
 
 RandomValuePool& EldrithSpawner::RandomValues()
 {

@@ -349,11 +349,18 @@ private:
     float RingWidth() const;
     float RingMin(int ring) const;
     float RingMax(int ring) const;
-    /// The biomes at the tick's point that have a list for a current window.
-    std::vector<std::string> CandidateBiomeNames() const;
+    /// A biome list of the database, by its place and its name.
+    struct CandidateBiome {
+        std::size_t index = 0;
+        std::string name;
+    };
+
+    /// The biome lists, in database order, of the biomes at the tick's point that have a list for a current window.
+    std::vector<CandidateBiome> CandidateBiomes() const;
     Routine SpawnAtPoint(Vec3 point, int total);
-    bool DrawEntry(const std::string& biomeName, SpawnInfoData*& entry, std::string& tod);
-    BiomeSpawnData* FindBiomeSpawns(std::string_view biomeName) const;
+    bool DrawEntry(const CandidateBiome& candidate, SpawnInfoData*& entry, std::string& tod);
+    /// The candidate's list, while the database still holds it.
+    BiomeSpawnData* FindBiomeSpawns(const CandidateBiome& candidate) const;
     /// The validator, the cluster test, the chance value and the category.
     bool PassesChance(SpawnInfoData& entry, Vec3 point, std::uint32_t& chance);
     float ClusterDistance(int populationCap) const;

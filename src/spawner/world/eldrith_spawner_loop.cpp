@@ -57,8 +57,9 @@ Routine EldrithSpawner::GenerateSpawns()
             continue;
         }
         co_await Seconds(1.0f / SpawnRate());
+        // The player may have gone during the wait; the gate then idles until he is back.
         const int total = TotalSpawns();
-        if (total >= _maxSpawns || !Database())
+        if (total >= _maxSpawns || !Database() || !PlayerTransform())
             continue;
         const Vec3 point = GetSpawnPos(RingMin(ring), RingMax(ring));
         ring = (ring + 1) % std::max(_spawnCircles, 1);
@@ -81,32 +82,34 @@ float EldrithSpawner::RingMax(int ring) const
     return _useSpawnCircles ? RingMin(ring) + RingWidth() : _spawnRadius;
 }
 
-std::vector<std::string> EldrithSpawner::CandidateBiomeNames() const
+std::vector<EldrithSpawner::CandidateBiome> EldrithSpawner::CandidateBiomes() const
 {
-    std::vector<std::string> candidates;
-    for (const BiomeSpawnData& biome : Database()->biomeSpawnData) {
+    std::vector<CandidateBiome> candidates;
+    const std::vector<BiomeSpawnData>& biomes = Database()->biomeSpawnData;
+    for (std::size_t index = 0; index < biomes.size(); ++index) {
+        const BiomeSpawnData& biome = biomes[index];
         if (biome.disabled || !Contains(_currentBiomes, biome.biomeName))
             continue;
         const bool hasCurrentList = std::ranges::any_of(
             biome.timeOfDaySpawns, [&](const auto& list) { return Contains(_currentTOD, list.first); });
         if (hasCurrentList)
-            candidates.push_back(biome.biomeName);
+            candidates.push_back({index, biome.biomeName});
     }
     return candidates;
 }
 
 Routine EldrithSpawner::SpawnAtPoint(Vec3 point, int total)
 {
-    // The candidates go by name, since a herd's passes wait between frames.
-    const std::vector<std::string> biomeNames = CandidateBiomeNames();
+    // Each candidate is looked up again when its turn comes, since a herd's passes wait between frames.
+    const std::vector<CandidateBiome> candidates = CandidateBiomes();
     if (_currentTOD.empty())
         EldrithGlobal::DebugLog(&Owner(), "No Time of Day Definitions qualify for spawns. Nothing will spawn.");
 
     bool viableSpawn = false;
-    for (const std::string& biomeName : biomeNames) {
+    for (const CandidateBiome& candidate : candidates) {
         SpawnInfoData* entry = nullptr;
         std::string tod;
-        if (!DrawEntry(biomeName, entry, tod))
+        if (!DrawEntry(candidate, entry, tod))
             continue;
         viableSpawn = true;
         std::uint32_t chance = 0;
@@ -131,9 +134,9 @@ Routine EldrithSpawner::SpawnAtPoint(Vec3 point, int total)
         EldrithGlobal::DebugLog(&Owner(), "No spawns for the available biomes for the proposed spawn position.");
 }
 
-bool EldrithSpawner::DrawEntry(const std::string& biomeName, SpawnInfoData*& entry, std::string& tod)
+bool EldrithSpawner::DrawEntry(const CandidateBiome& candidate, SpawnInfoData*& entry, std::string& tod)
 {
-    BiomeSpawnData* biome = FindBiomeSpawns(biomeName);
+    BiomeSpawnData* biome = FindBiomeSpawns(candidate);
     if (!biome)
         return false;
     tod = RandomCurrentTimeOfDay();
@@ -152,15 +155,12 @@ bool EldrithSpawner::DrawEntry(const std::string& biomeName, SpawnInfoData*& ent
     return true;
 }
 
-BiomeSpawnData* EldrithSpawner::FindBiomeSpawns(std::string_view biomeName) const
+BiomeSpawnData* EldrithSpawner::FindBiomeSpawns(const CandidateBiome& candidate) const
 {
-    if (!Database())
+    if (!Database() || candidate.index >= Database()->biomeSpawnData.size())
         return nullptr;
-    for (BiomeSpawnData& biome : Database()->biomeSpawnData) {
-        if (!biome.disabled && biome.biomeName == biomeName)
-            return &biome;
-    }
-    return nullptr;
+    BiomeSpawnData& biome = Database()->biomeSpawnData[candidate.index];
+    return !biome.disabled && biome.biomeName == candidate.name ? &biome : nullptr;
 }
 
 bool EldrithSpawner::PassesChance(SpawnInfoData& entry, Vec3 point, std::uint32_t& chance)

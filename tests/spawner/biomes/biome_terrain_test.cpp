@@ -95,8 +95,10 @@ TEST(SpawnerBiomes, VolumesHoldPointsNoDeeperThanTheirDepth)
     biome->_volumeRules = {{FilterRule::Exclude, pond, 0.5f}};
     EXPECT_TRUE(biome->IsInBiome({8, 9, 5})) << "outside the excluded volume";
     EXPECT_FALSE(biome->IsInBiome({5, 8.5f, 5}));
+    biome->_volumeRules = {{FilterRule::Exclude, nullptr, 0.5f}, {FilterRule::Include, pond, 2}};
+    EXPECT_TRUE(biome->IsInBiome({5, 9, 5})) << "a missing volume is passed over";
     biome->_volumeRules = {{FilterRule::Exclude, nullptr, 0.5f}};
-    EXPECT_TRUE(biome->IsInBiome({5, 8.5f, 5})) << "a missing volume is passed over";
+    EXPECT_FALSE(biome->IsInBiome({5, 8.5f, 5})) << "a rule that names no volume holds nowhere";
 }
 
 }  // namespace

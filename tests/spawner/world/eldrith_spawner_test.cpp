@@ -44,6 +44,44 @@ TEST(SpawnerWorld, ASecondSpawnerStandsAside)
     EXPECT_EQ(EldrithSpawner::Instance, town.spawner);
 }
 
+TEST(SpawnerWorld, OperationsThatNothingCallsCanBeCalledByName)
+{
+    const struct {
+        const char* type;
+        const char* operation;
+        std::size_t arguments;
+    } cases[] = {
+        {"EldrithSpawner", "Angle", 3},
+        {"EldrithSpawner", "FetchNavMeshLink", 0},
+        {"EldrithSpawner", "ReleaseNavMeshLink", 1},
+        {"EldrithSpawner", "GetTerrainYPos", 1},
+        {"EldrithSpawner", "GetTerrainYPos", 3},
+        {"EldrithSpawner", "UpdateSpawnAreas", 1},
+        {"EldrithSpawner", "Spawn", 4},
+        {"PoolManager_Eldrith", "AddPoolItem", 5},
+        {"PoolManager_Eldrith", "ClearPoolItems", 2},
+        {"ObjectPool", "Fetch", 0},
+        {"EldrithGlobal", "Spawn", 4},
+        {"BiomeTerrain", "ElevationRange", 0},
+        {"EldrithSpawnerDatabase", "RemoveProximitySpawn", 2},
+    };
+    Town town;
+    for (const auto& [type, operation, arguments] : cases) {
+        const Reflect::Type* found = Reflect::FindType(type);
+        ASSERT_TRUE(found) << type;
+        EXPECT_TRUE(found->FindOperation(operation, arguments)) << type << '.' << operation;
+    }
+
+    // A rise of 1 over a distance of 1 is a slope of 45 degrees.
+    std::vector<Reflect::Value> points;
+    for (const Vec3& point : {Vec3(0, 3, 0), Vec3(0, 2, 0)})
+        *static_cast<Vec3*>(points.emplace_back(Reflect::TypeOf<Vec3>()).Address()) = point;
+    *static_cast<float*>(points.emplace_back(Reflect::TypeOf<float>()).Address()) = 1;
+    float angle = 0;
+    Reflect::Call(*Reflect::TypeOf<EldrithSpawner>().FindOperation("Angle", 3), *town.spawner, points, &angle);
+    EXPECT_NEAR(angle, 45, 1e-4f);
+}
+
 TEST(SpawnerWorld, SpawnCountsTheInstanceAndWritesItsContext)
 {
     Town town;

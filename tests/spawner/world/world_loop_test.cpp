@@ -82,6 +82,22 @@ TEST(SpawnerWorldLoop, TheHourChoosesTheListsThatSpawn)
     EXPECT_TRUE(town.Live(town.walker).empty()) << "the day's walkers leave at their next check";
 }
 
+TEST(SpawnerWorldLoop, EachListOfABiomeIsTriedWhenTwoShareItsName)
+{
+    const std::string database = R"(
+type: EldrithSpawnerDatabase
+timeOfDayData: [{timeOfDayName: Day, startTime: 6, endTime: 18}]
+spawnCategories: [{categoryName: Default, maxSpawns: 10}, {categoryName: Animals, maxSpawns: 10}]
+biomeSpawnData:
+  - {biomeName: City, timeOfDaySpawns: {keys: [Day], values: [{spawnInfoData: [{prefab: !asset templates/walker, probability: 100, populationCap: 10}]}]}}
+  - {biomeName: City, timeOfDaySpawns: {keys: [Day], values: [{spawnInfoData: [{prefab: !asset templates/owl, spawnCategory: Animals, probability: 100, populationCap: 10}]}]}}
+)";
+    Town town("_delaySpawnsOnStart: 1, _clusterRange: 0", "", database);
+    town.scene.RunSeconds(8);
+    EXPECT_EQ(town.Live(town.walker).size(), 10u);
+    EXPECT_EQ(town.Live(town.owl).size(), 10u);
+}
+
 TEST(SpawnerWorldLoop, NothingSpawnsWhilePausedDisabledOrWithoutAPlayer)
 {
     const struct {
@@ -99,6 +115,19 @@ TEST(SpawnerWorldLoop, NothingSpawnsWhilePausedDisabledOrWithoutAPlayer)
         town.scene.RunSeconds(5);
         EXPECT_EQ(town.spawner->TotalSpawns(), 0) << what;
         EXPECT_EQ(Town::Chances().HeldCount(), 0u) << what;
+    }
+
+    {
+        // A player who goes while the loop waits for its next tick idles it, and it spawns again once he is back.
+        Town town("_delaySpawnsOnStart: 1, _clusterRange: 0, _spawnRate: 1", "", DayAndNight(100, 10));
+        const Ref<Object> player = town.scene.At("/Player");
+        town.scene.RunSeconds(1.5);
+        town.spawner->SetPlayerTransform(nullptr);
+        town.scene.RunSeconds(3);
+        EXPECT_EQ(town.spawner->TotalSpawns(), 0);
+        town.spawner->SetPlayerTransform(player);
+        town.scene.RunSeconds(3);
+        EXPECT_GT(town.spawner->TotalSpawns(), 0);
     }
 
     Town clockless({.spawnerFields = "_delaySpawnsOnStart: 1, _clusterRange: 0", .clock = false});

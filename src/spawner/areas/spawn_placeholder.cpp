@@ -1,5 +1,7 @@
 #include "spawner/areas/spawn_placeholder.h"
 
+#include <optional>
+
 #include "platform/reflect/reflect.h"
 #include "platform/render/camera.h"
 #include "spawner/global/eldrith_global.h"
@@ -17,9 +19,13 @@ constexpr float RangeCheckInterval = 1;
 /// How far beyond the spawner's radius the player may go before a waiting placeholder is dropped.
 constexpr float DropDistanceBeyondRadius = 32;
 
-float DistanceToPlayer(const Object& placeholder)
+/// None while the spawner has no player, for whom the placeholder then waits: it neither turns nor is dropped.
+std::optional<float> DistanceToPlayer(const Object& placeholder)
 {
-    return glm::distance(placeholder.Position(), EldrithSpawner::Instance->PlayerTransform()->Position());
+    const Ref<Object> player = EldrithSpawner::Instance->PlayerTransform();
+    if (!player)
+        return std::nullopt;
+    return glm::distance(placeholder.Position(), player->Position());
 }
 
 }  // namespace
@@ -65,7 +71,8 @@ Routine SpawnPlaceholder::ViewCheck()
 {
     while (!_spawned) {
         // Without a camera nothing can be out of view, so the placeholder waits for one or for its drop.
-        if (!IsInView() && DistanceToPlayer(Owner()) >= EldrithSpawner::Instance->MinimumSpawnRange())
+        if (const std::optional<float> distance = DistanceToPlayer(Owner());
+            !IsInView() && distance && *distance >= EldrithSpawner::Instance->MinimumSpawnRange())
             SpawnInstance();
         co_await Seconds(ViewCheckInterval);
     }
@@ -79,11 +86,11 @@ Routine SpawnPlaceholder::RangeCheck()
             co_return;
         }
         co_await Seconds(RangeCheckInterval);
-        const float distance = DistanceToPlayer(Owner());
-        if (distance > EldrithSpawner::Instance->SpawnRadius() + DropDistanceBeyondRadius) {
+        const std::optional<float> distance = DistanceToPlayer(Owner());
+        if (distance && *distance > EldrithSpawner::Instance->SpawnRadius() + DropDistanceBeyondRadius) {
             if (EldrithGlobal::Instance && EldrithGlobal::Instance->DebugMode())
                 EldrithGlobal::DebugLog(
-                    &Owner(), fmt::format("Out of Range. Distance = {} prefab = {}", distance,
+                    &Owner(), fmt::format("Out of Range. Distance = {} prefab = {}", *distance,
                                           _spawnData->spawnPrefab ? _spawnData->spawnPrefab->Name() : std::string()));
             EldrithSpawner::Instance->ReleasePlaceholder(*this);
         }

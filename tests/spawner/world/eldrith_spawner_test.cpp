@@ -307,6 +307,25 @@ TEST(SpawnerWorld, ADirectSpawnIsCountedOnceWhilePlaceholdersStandInForTheRest)
     EXPECT_EQ(town.spawner->GetPopulation(town.walker), 1);
 }
 
+TEST(SpawnerWorld, APlaceholderWaitsWhileThereIsNoPlayer)
+{
+    Town town("_delaySpawnsOnStart: 100000, _spawnOutsidePlayerFOV: true");
+    const Ref<Object> player = town.spawner->PlayerTransform();
+    const Ref<Object> standIn = town.spawner->TrySpawn(Town::Request(town.walker, {30, 0, 0}, Town::TakeChance()));
+    ASSERT_TRUE(standIn);
+    town.spawner->SetPlayerTransform({});
+    town.scene.RunSeconds(3);
+    EXPECT_TRUE(standIn->IsActive());
+    EXPECT_EQ(town.spawner->TotalSpawns(), 0);
+
+    // Back, and far away: it is dropped.
+    player->SetPosition({1000, 0, 0});
+    town.spawner->SetPlayerTransform(player);
+    town.scene.RunSeconds(1.5);
+    EXPECT_FALSE(standIn->IsActive());
+    ExpectChancesInBalance(town, 0);
+}
+
 TEST(SpawnerWorld, APlaceholderThatNeverSpawnsGivesBackWhatItHeld)
 {
     Town town("_delaySpawnsOnStart: 100000, _spawnOutsidePlayerFOV: true");

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "platform/kits/character/inventory/backpack.h"
+#include "save/manager/save_lite.h"
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
 #include "save/player/player_stats.h"
@@ -79,28 +81,59 @@ TEST(SaveManager, WritesNothingBeforeItHasLoaded)
     EXPECT_EQ(scene.MainFile(), "{}");
 }
 
-TEST(SaveManager, AFailedWriteIsAnErrorAndTheNextOneWorks)
+TEST(SaveManager, AFailedWriteOfAnyFileIsAnErrorThatKeepsTheOldFileAndTheNextSaveWorks)
 {
     SaveScene scene;
-    ASSERT_TRUE(Files::SafeWrite(scene.DataFolder() + "/slot", "a file where the folder should be"));
-    scene.Launch();
-    EXPECT_EQ(scene.TakeErrors("Ruvo Data could not be written"), 1);
-    EXPECT_EQ(scene.CountLogged("Ruvo Data Created"), 0);
-    ASSERT_TRUE(Files::Delete(scene.DataFolder() + "/slot"));
-    scene.save->RuvoData_Save();
+    const std::string& folder = scene.DataFolder();
+    const std::vector<std::string> paths = {scene.MainPath(), folder + "/extra",
+                                            fmt::format("{}/{}", folder, Backpack::FileName)};
+    auto readAll = [&] {
+        std::vector<std::string> contents;
+        for (const std::string& path : paths) {
+            EXPECT_TRUE(Files::Read(path, contents.emplace_back())) << path;
+        }
+        return contents;
+    };
 
-    const std::string before = scene.MainFile();
-    scene.save->PlayerStats_NameSet("Ada");
-    {
-        const FullDisk fullDisk(before.size() / 2);
-        scene.save->RuvoData_Save();
+    // The save folder cannot be made while a file stands in its place.
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::SafeWrite(folder, "a file where the save folder should be"));
+    scene.Launch("useStartLoad: true", InventoryObjects);
+    Ruvo_Save& save = *scene.save;
+    vSaveLite& quickSave = *scene.At<vSaveLite>("/Pack");
+    auto saveAll = [&] {
+        save.RuvoData_Save();
+        quickSave.Inventory_Save();
+    };
+    saveAll();
+    EXPECT_EQ(scene.TakeErrors("could not be written"), 2 + 3);
+    ASSERT_TRUE(Files::Delete(folder));
+    saveAll();
+    EXPECT_EQ(scene.CountLogged("Data Created"), 2);
+
+    // The disk is full, or fills up half way through each write.
+    for (const bool isHalfWritten : {false, true}) {
+        const std::vector<std::string> before = readAll();
+        const std::string name = isHalfWritten ? "Ada" : "Bea";
+        save.PlayerStats_NameSet(name);
+        save.integData.ruvoVersion = name;
+        scene.At<Backpack>("/Pack")->AddItem({.id = 1});
+        {
+            const auto smallest = std::min_element(before.begin(), before.end(),
+                                                   [](auto& one, auto& other) { return one.size() < other.size(); });
+            const FullDisk fullDisk(isHalfWritten ? smallest->size() / 2 : 0);
+            saveAll();
+        }
+        EXPECT_EQ(scene.TakeErrors("could not be written"), 3);
+        EXPECT_EQ(readAll(), before);
+
+        saveAll();
+        const std::vector<std::string> after = readAll();
+        for (std::size_t file = 0; file < paths.size(); ++file)
+            EXPECT_NE(after[file], before[file]) << paths[file];
+        EXPECT_NE(after[0].find(name), std::string::npos);
     }
-    EXPECT_EQ(scene.TakeErrors("Ruvo Data could not be written"), 1);
-    EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 0);
-    EXPECT_EQ(scene.MainFile(), before);
-
-    scene.save->RuvoData_Save();
-    EXPECT_NE(scene.MainFile().find("Ada"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
 }
 
 TEST(SaveManager, APendingSaveIsWrittenWhenTheSceneOrTheGameEnds)

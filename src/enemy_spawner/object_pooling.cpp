@@ -156,6 +156,11 @@ void SpawnedLife::DesactivateItem()
 {
     onDeadAI = true;
     EnableAI(false);
+    ReturnTaken();
+}
+
+void SpawnedLife::ReturnTaken()
+{
     Owner().SetParent(Pool);
     LeaveTheCount();
 }
@@ -200,6 +205,12 @@ Refiller& vObjectPoolingZone::Maker() const
 vSpawnerSettings& vObjectPoolingZone::Controller() const
 {
     return *AISpawner->AISpawner;
+}
+
+void vObjectPoolingZone::ReturnTaken()
+{
+    LeaveTheCount();
+    Owner().SetParent(Pool);
 }
 
 }  // namespace Halvenpike

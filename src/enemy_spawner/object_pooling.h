@@ -39,11 +39,13 @@ protected:
     virtual Refiller& Maker() const = 0;
     virtual vSpawnerSettings& Controller() const = 0;
     virtual void OnBossDied();
+    /// Puts a taken item back under its spawner, and out of its count.
+    virtual void ReturnTaken();
+    void LeaveTheCount();
 
 private:
     void PrepareEnemy();
     void PrepareItem();
-    void LeaveTheCount();
     /// Empty on an item.
     Ref<AiController> Enemy() const;
 };
@@ -69,6 +71,8 @@ public:
 private:
     Refiller& Maker() const override;
     vSpawnerSettings& Controller() const override;
+    /// Uncounts it first.
+    void ReturnTaken() override;
 };
 
 }  // namespace Halvenpike

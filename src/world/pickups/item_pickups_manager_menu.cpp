@@ -94,15 +94,16 @@ void ItemPickups_Manager::MenuClose()
     Highlights_Clear();
     LockEquipWindow(false);
 
-    const auto putAway = [this] {
-        RestoreInteraction();
-        ShowIfSet(pickupSettings.pickupMenu.menuHolder, false);
-    };
-    if (const Animation& animation = pickupSettings.pickupMenu.menuAnimation; animation.useAnim) {
-        PlayIfSet(animation.anim, animation.hide);
-        Start("BuffMenu", After(animation.hideDelay, putAway));
+    const PickupMenu& menu = pickupSettings.pickupMenu;
+    if (menu.menuAnimation.useAnim) {
+        PlayIfSet(menu.menuAnimation.anim, menu.menuAnimation.hide);
+        Start("BuffMenu", After(menu.menuAnimation.hideDelay, [this] {
+                  RestoreInteraction();
+                  ShowIfSet(pickupSettings.pickupMenu.menuHolder, false);
+              }));
     } else {
-        putAway();
+        ShowIfSet(menu.menuHolder, false);
+        RestoreInteraction();
     }
     Selectables_Clear();
     curMenuState = false;

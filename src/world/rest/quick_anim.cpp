@@ -27,6 +27,7 @@ void vQuickAnim::Set_Bool(bool status)
 
 void vQuickAnim::Set_Trigger()
 {
+    Forward(player, &Animator::ResetTrigger, curAnimation);
     Forward(player, &Animator::SetTrigger, curAnimation);
 }
 

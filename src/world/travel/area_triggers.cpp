@@ -65,6 +65,8 @@ void AreaNotification::Area_TextSet(const std::string& newText)
 
 void AreaNotification::Area_TextShow()
 {
+    // A show still pending from an earlier call is dropped first.
+    Forward(areaAnim, &Animator::ResetTrigger, showTrigger);
     Forward(areaAnim, &Animator::SetTrigger, showTrigger);
     if (useAreaAudio)
         PlayAudio(areaAudClip);

@@ -41,10 +41,13 @@ void vEasyTravel::MenuCheck()
     constexpr float FocusWait = 0.52f;
 
     ShowUnlockedPlaces();
-    Appear();
+    ShowIfSet(holder, true);
     AreaTabs::SelectPlace(toolBarSel, areas, curArea, curLocation);
     Preview_Update(SelectedArea() == curArea && HasPlace(curArea, curLocation) ? curLocation : 1);
     MarkCurrentLocation();
+    PlayOpenState();
+    if (useOpenSound)
+        Audio_Play(openSound);
     Start("SelCheckLoc_DelayBuff", After(FocusWait, [this] { SelectablesLoc_Check(); }));
     menuCurState = true;
 }

@@ -4,7 +4,7 @@
 
 namespace Quorvath {
 
-/// Shows or hides one piece of the HUD.
+/// Shows or hides one piece of the HUD, when it has one.
 class HudHold : public Component {
 public:
     static inline Ref<HudHold> instance;
@@ -13,7 +13,7 @@ public:
 
     void OnCreate() override { instance = this; }
 
-    void HUD_State(bool state) { hud->SetActive(state); }
+    void HUD_State(bool state);
 };
 
 /// Shows or hides the pointer that a pad steers.

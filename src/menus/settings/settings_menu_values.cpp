@@ -143,6 +143,8 @@ void SettingsMenu::MouseSpeed()
 
 void SettingsMenu::JoyInput_Add(Ref<PadPointer> input)
 {
+    if (!input)
+        return;
     TakeValue()(menu_Settings.sliders.mouseSpeed, input->mouseSpeed);
     mechanics.joyMouseInputs.push_back(input);
 }

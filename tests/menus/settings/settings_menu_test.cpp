@@ -111,6 +111,11 @@ TEST(SettingsMenu, BuildsAbsentRecordsAndClampsWildValues)
     ASSERT_TRUE(built.advanced && built.advanced->setAdvDefaults && built.advanced->setAdvCustom);
     ASSERT_TRUE(built.advanced->setAdvDefaults->settAdv_GraphicsDefs && built.advanced->setAdvCustom->settAdv_Graphics);
     EXPECT_EQ(built.advanced->setAdvDefaults->settAdv_GraphicsDefs->anisotropic, 2);
+
+    // A pointer connector placed without its pointer.
+    scene.Add<Settings_Con>([](Settings_Con& added) { added.autoAdd = true; });
+    scene.RunFrames(1);
+    EXPECT_TRUE(SettingsMenu::instance->mechanics.joyMouseInputs.empty());
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void Play(const HostOptions& options)
     const std::unique_ptr<Engine> engine = Boot(options.contentFolder, options.dataFolder, options.seed);
     ConnectToSystem(options.network);
     Screen::Get().resolutions = window.Resolutions();
+    Screen::Get().SetResolution(window.Size(), false);
     SuitQualityToMachine();
     Engine::Get<Presenter>().present = [&] {
         speakers.Follow();

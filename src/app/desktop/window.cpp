@@ -32,6 +32,16 @@ Resolution DesktopOf(SDL_Window* window)
     return ResolutionOf(mode);
 }
 
+/// A window larger than the first display would hang over its edges, and hide part of the menu.
+Resolution FitOnDisplay(Resolution size)
+{
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        size.width = std::min(size.width, usable.w);
+        size.height = std::min(size.height, usable.h);
+    }
+    return size;
+}
+
 }  // namespace
 
 Window::Video::Video(Place place)
@@ -52,7 +62,9 @@ Window::Video::~Video()
 }
 
 Window::Window(Place place, const Resolution& size)
-    : video_(place), window_(nullptr, SDL_DestroyWindow), resolution_(size)
+    : video_(place),
+      window_(nullptr, SDL_DestroyWindow),
+      resolution_(place == Place::OnDisplay ? FitOnDisplay(size) : size)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -61,8 +73,8 @@ Window::Window(Place place, const Resolution& size)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    window_.reset(SDL_CreateWindow("Quorvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow("Quorvath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, resolution_.width,
+                                   resolution_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     context_ = window_ ? SDL_GL_CreateContext(window_.get()) : nullptr;
     if (!context_)
         throw std::runtime_error(fmt::format("The graphics driver does not offer OpenGL ES 3 ({}).", SDL_GetError()));

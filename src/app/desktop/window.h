@@ -21,6 +21,8 @@ public:
 
     /// Smallest first.
     std::vector<Resolution> Resolutions() const;
+    /// In pixels. A window on a display starts no larger than the display.
+    const Resolution& Size() const { return resolution_; }
     /// Applies what the game has asked of the screen and the cursor, and tells it the size that the window really has.
     void Synchronize();
     void Present();

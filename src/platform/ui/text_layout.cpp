@@ -49,7 +49,8 @@ const Sprite* TextLayout::TakeIcon(std::string_view& text) const
 
 TextLayout::Glyph TextLayout::TakeGlyph(std::string_view& text) const
 {
-    constexpr float IconGap = 0.15f;
+    // Split between the two sides, and wide enough to keep an outlined letter off the icon.
+    constexpr float IconGap = 0.3f;
     if (const Sprite* icon = TakeIcon(text))
         return {0, icon, style_.size * (icon->aspect + IconGap)};
     char32_t character = TakeCharacter(text);

@@ -33,5 +33,11 @@ verdict 1 "no object at '/B'" 'call: [/B, Object.SetActive, true]'
 verdict 1 'found none' 'expect_log: Saved'
 verdict 1 'expected no error in the log' 'call: [/A, ResetTrans.ResetPosition]'
 verdict 2 "script.yaml:5: unknown step 'jump'" 'frames: 1' 'jump: 1'
+# A repeat stops as soon as its value holds, and fails once its rounds are spent.
+add='{call: [!asset assets/cash, FloatValue.Add, 1]}'
+verdict 0 'steps hold' "repeat: {steps: [$add], until: [!asset assets/cash, FloatValue.value, 3.5], most: 5}" \
+    'expect: [!asset assets/cash, FloatValue.value, 3.5]'
+verdict 1 'expected 9, found 3.5' "repeat: {steps: [$add], until: [!asset assets/cash, FloatValue.value, 9], most: 2}"
+verdict 2 "unknown step 'jump'" "repeat: {steps: [{jump: 1}], until: [/A, Object.position.x, 1], most: 1}"
 verdict 2 "unknown type 'Nonesuch'" 'call: [/A, Nonesuch.Run]'
 exit $status

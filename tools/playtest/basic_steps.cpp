@@ -81,6 +81,36 @@ void WaitUntil(Session& session, const Node& value)
     }
 }
 
+/// Runs `{steps: [...], until: [target, Type.member, arguments..., expected], most: N}`: the steps over and over while
+/// the value does not hold, N times at most. A player does the same when he tries again until it works.
+void Repeat(Session& session, const Node& value)
+{
+    const Node& until = *value.Find("until");
+    const std::vector<PlannedStep> plan = PlanSteps(*value.Find("steps"));
+    for (unsigned roundsLeft = Content::Reader().Read<unsigned>(*value.Find("most"));; --roundsLeft) {
+        try {
+            Expect(session, until, until.items);
+            return;
+        } catch (const Content::Error&) {
+            if (roundsLeft == 0)
+                throw;
+        }
+        for (const auto& [step, line] : plan)
+            step.run(session, *line);
+    }
+}
+
+void CheckRepeat(const Node& value)
+{
+    value.AllowKeys({"steps", "until", "most"});
+    for (const std::string_view key : {"steps", "until", "most"})
+        if (!value.Find(key))
+            value.Fail(fmt::format("a repeat needs '{}'", key));
+    CheckMember<3>(*value.Find("until"));
+    CheckCount(*value.Find("most"));
+    PlanSteps(*value.Find("steps"));
+}
+
 void ExpectWithin(const Node& expected, std::string_view what, double found)
 {
     constexpr double Tolerance = 0.0001;
@@ -152,6 +182,7 @@ void AddBasicSteps(StepTable& steps)
                        CheckCount};
     steps["wait"] = {[](Session& session, const Node& seconds) { session.RunFrames(FramesIn(seconds)); }, CheckAmount};
     steps["wait_until"] = {WaitUntil, CheckMember<4>};
+    steps["repeat"] = {Repeat, CheckRepeat};
     steps["time_scale"] = {[](Session&, const Node& scale) { Time::SetScale(static_cast<float>(scale.Number())); },
                            CheckAmount};
     steps["call"] = {Call, CheckMember<2>};

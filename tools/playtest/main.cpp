@@ -11,17 +11,15 @@ using Content::Node;
 
 enum ExitCode { Passed = 0, Failed = 1, NotLoaded = 2 };
 
-struct PlannedStep {
-    Step step;
-    const Node* value;
-};
-
-StepTable AllSteps()
+const StepTable& AllSteps()
 {
-    StepTable steps;
-    AddBasicSteps(steps);
-    AddInputSteps(steps);
-    AddScreenSteps(steps);
+    static const StepTable steps = [] {
+        StepTable table;
+        AddBasicSteps(table);
+        AddInputSteps(table);
+        AddScreenSteps(table);
+        return table;
+    }();
     return steps;
 }
 
@@ -51,10 +49,7 @@ std::vector<PlannedStep> Plan(const Node& script)
     const Node* lines = script.Find("steps");
     if (!lines)
         script.Fail("a script needs a list 'steps'");
-
-    std::vector<PlannedStep> plan;
-    AddToPlan(*lines, AllSteps(), plan);
-    return plan;
+    return PlanSteps(*lines);
 }
 
 ExitCode Play(Session& session, const std::vector<PlannedStep>& plan)
@@ -97,6 +92,14 @@ ExitCode Run(const Options& options)
 }
 
 }  // namespace
+
+std::vector<PlannedStep> PlanSteps(const Node& lines)
+{
+    std::vector<PlannedStep> plan;
+    AddToPlan(lines, AllSteps(), plan);
+    return plan;
+}
+
 }  // namespace Quorvath::Playtest
 
 int main(int argc, char** argv)

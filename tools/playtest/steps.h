@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "playtest/session.h"
 
@@ -16,7 +17,15 @@ struct Step {
 
 using StepTable = std::map<std::string_view, Step>;
 
-/// Time, calls, fields, the log and restarts.
+struct PlannedStep {
+    Step step;
+    const Content::Node* value;
+};
+
+/// The steps of a list, with the groups among them laid out in order; the list stays where it is.
+std::vector<PlannedStep> PlanSteps(const Content::Node& lines);
+
+/// Time, repeats, calls, fields, the log and restarts.
 void AddBasicSteps(StepTable& steps);
 /// Keys, the pad, the pointer, fingers, the focus and the network.
 void AddInputSteps(StepTable& steps);

@@ -145,10 +145,6 @@ public:
     float MinimumSpawnRange() const { return _minimumSpawnRange; }
     int MaxSpawns() const { return _maxSpawns; }
     int DefaultPopulationCap() const { return _defaultPopulationCap; }
-    float MinElevation() const { return _minElevation; }
-    float MaxElevation() const { return _maxElevation; }
-    float MinSlopeAngle() const { return _minSlopeAngle; }
-    float MaxSlopeAngle() const { return _maxSlopeAngle; }
     float DelaySpawnsOnStart() const { return _delaySpawnsOnStart; }
     bool DisableBiomeSpawns() const { return _disableBiomeSpawns; }
     bool DisableAreaSpawns() const { return _disableAreaSpawns; }

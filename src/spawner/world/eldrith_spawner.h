@@ -145,20 +145,12 @@ public:
     float MinimumSpawnRange() const { return _minimumSpawnRange; }
     int MaxSpawns() const { return _maxSpawns; }
     int DefaultPopulationCap() const { return _defaultPopulationCap; }
-    float DelaySpawnsOnStart() const { return _delaySpawnsOnStart; }
-    bool DisableBiomeSpawns() const { return _disableBiomeSpawns; }
     bool DisableAreaSpawns() const { return _disableAreaSpawns; }
-    bool SpawnOutsidePlayerFOV() const { return _spawnOutsidePlayerFOV; }
-    bool DespawnOutsidePlayerFOV() const { return _despawnOutsidePlayerFOV; }
     bool GenerateNavMesh() const { return _generateNavMesh; }
     const std::string& PlayerTag() const { return _playerTag; }
     float RaycastDistance() const { return _raycastDistance; }
-    LayerMask NavMeshIgnoreLayers() const { return _navMeshIgnoreLayers; }
     const std::vector<Ref<BiomeTerrain>>& Biomes() const { return _biomes; }
     const std::vector<std::string>& CurrentTimeOfDay() const { return _currentTOD; }
-    const std::vector<std::string>& CurrentBiomes() const { return _currentBiomes; }
-    Ref<BaseWeatherSystem> WeatherSystem() const { return _weather; }
-    Ref<BaseQuestManager> QuestManager() const { return _questManager; }
     int TotalSpawns() const { return GetTotalSpawns(""); }
     std::string CurrentTimeString() const;
     std::string CurrentDateString() const;

@@ -320,6 +320,9 @@ private:
 
     Ref<Object> PlaceInstance(const SpawnData& spawnData, bool randomRotation, bool validatePosition,
                               bool viaPlaceholder);
+    /// Fails the request, with the counts in the log, when the pool manager hands out nothing.
+    Ref<Object> TakeFromPool(const SpawnData& spawnData, Vec3 position, Quat rotation, const Ref<Object>& parent);
+    void LogPlaced(const SpawnData& spawnData, const Object& instance) const;
     void WriteSpawnContext(ISpawnable& spawnable, const SpawnData& spawnData, std::string_view category) const;
     void Count(const Ref<Object>& instance, const SpawnData& spawnData, std::string_view category,
                const Ref<SpawnArea>& area, const Ref<WaveSpawner>& waves, bool viaPlaceholder);

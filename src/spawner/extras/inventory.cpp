@@ -14,12 +14,12 @@ void Inventory::AddItem(std::string itemName)
         _inventory.push_back(std::move(itemName));
 }
 
-void Inventory::RemoveItem(std::string itemName)
+void Inventory::RemoveItem(const std::string& itemName)
 {
     std::erase(_inventory, itemName);
 }
 
-bool Inventory::HasItem(std::string itemName) const
+bool Inventory::HasItem(const std::string& itemName) const
 {
     return std::find(_inventory.begin(), _inventory.end(), itemName) != _inventory.end();
 }

@@ -13,8 +13,8 @@ public:
     std::vector<std::string> _inventory;
 
     void AddItem(std::string itemName);
-    void RemoveItem(std::string itemName);
-    bool HasItem(std::string itemName) const;
+    void RemoveItem(const std::string& itemName);
+    bool HasItem(const std::string& itemName) const;
 };
 
 }  // namespace Quorvath

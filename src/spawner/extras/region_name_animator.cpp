@@ -14,7 +14,7 @@ constexpr std::string_view RevealTrigger = "Reveal";
 
 }  // namespace
 
-void RegionNameAnimator::SetRegionName(std::string regionName)
+void RegionNameAnimator::SetRegionName(const std::string& regionName)
 {
     Owner().Get<Text>()->SetText(regionName);
     Owner().Get<Animator>()->SetTrigger(RevealTrigger);

@@ -9,7 +9,7 @@ namespace Quorvath {
 /// Shows a region's name on its object's text and plays the reveal animation.
 class RegionNameAnimator : public Component {
 public:
-    void SetRegionName(std::string regionName);
+    void SetRegionName(const std::string& regionName);
 };
 
 }  // namespace Quorvath

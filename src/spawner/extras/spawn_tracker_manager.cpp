@@ -52,14 +52,14 @@ void SpawnTrackerManager::SetRepeatCounter(int value)
     ShowNumber(_repeatCounterText, value);
 }
 
-void SpawnTrackerManager::SetInteractUI(Ref<Sprite> icon, std::string text)
+void SpawnTrackerManager::SetInteractUI(Ref<Sprite> icon, const std::string& text)
 {
     if (_interactMessage)
         _interactMessage->SetText(text);
     _interactIcon->sprite = icon ? icon : _emptyIcon;
 }
 
-void SpawnTrackerManager::SetSystemMessage(std::string someText, const SoundData* soundData, float duration)
+void SpawnTrackerManager::SetSystemMessage(const std::string& someText, const SoundData* soundData, float duration)
 {
     if (_instructionsShowing) {
         _instructionsShowing->SetActive(false);
@@ -71,7 +71,7 @@ void SpawnTrackerManager::SetSystemMessage(std::string someText, const SoundData
     Start("ClearSystemMessage", ClearSystemMessage(duration));
 }
 
-void SpawnTrackerManager::SetDialogueText(std::string someText, float duration)
+void SpawnTrackerManager::SetDialogueText(const std::string& someText, float duration)
 {
     _dialogueText->SetText(someText);
     Start("ClearDialogueText", ClearDialogueText(duration));

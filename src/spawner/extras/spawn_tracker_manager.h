@@ -46,13 +46,13 @@ public:
     void OnStart() override;
 
     /// Shows the prompt's text and icon, or the empty icon when there is none.
-    void SetInteractUI(Ref<Sprite> icon, std::string text);
+    void SetInteractUI(Ref<Sprite> icon, const std::string& text);
     /// Hides the instruction panel, shows the message, plays the sound if given, and clears the message after
     /// `duration` seconds; an earlier message's clearing is not cancelled.
-    void SetSystemMessage(std::string someText, const SoundData* soundData = nullptr,
+    void SetSystemMessage(const std::string& someText, const SoundData* soundData = nullptr,
                           float duration = DefaultMessageDuration);
     /// Shows the line and clears it after `duration` seconds; an earlier line's clearing is not cancelled.
-    void SetDialogueText(std::string someText, float duration = DefaultMessageDuration);
+    void SetDialogueText(const std::string& someText, float duration = DefaultMessageDuration);
     /// Clears the message and the line and shows the panel for `duration` seconds.
     void ShowInstructions(Ref<Object> someObject, float duration);
 

@@ -201,7 +201,7 @@ void WaveSpawner::StartSpawning(const WaveItemData& item)
 void WaveSpawner::SendEventMessage(std::string_view messageName, const WaveItemData& item)
 {
     // A copy, since a receiver may change the list that holds the item.
-    const WaveItemData message = item;
+    const WaveItemData message = item;  // NOLINT(performance-unnecessary-copy-initialization)
     Owner().BroadcastMessage(messageName, message);
 }
 

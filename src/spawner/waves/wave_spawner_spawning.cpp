@@ -245,7 +245,7 @@ SpawnPlacement::Spot WaveSpawner::RandomizeSpawnPosition(WaveItemData& item)
     source.spline = item.spline;
     source.splinePointSeparation = item.splinePointSeparation;
     source.splineSlots = item.spawnTracker.quota;
-    const SpawnPlacement::Spot spot = SpawnPlacement::Next(source, item.spawnPointIndex);
+    SpawnPlacement::Spot spot = SpawnPlacement::Next(source, item.spawnPointIndex);
     if (spot.missingPoint)
         EldrithGlobal::DebugLog(&Owner(), "Error: Spawn Point was null. Spawning at WavSpawner's origin.");
     if (spot.pointRotation)

@@ -51,7 +51,6 @@ public:
     /// Beyond the edge, the surface at the edge.
     Surface SurfaceAt(float x, float z) const;
     float HeightAt(float x, float z) const { return SurfaceAt(x, z).height; }
-    Vec3 NormalAt(float x, float z) const { return SurfaceAt(x, z).normal; }
 
     /// The squares of the height grid along x and z.
     int Columns() const { return static_cast<int>(heights.front().size()) - 1; }

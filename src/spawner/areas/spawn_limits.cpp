@@ -26,17 +26,7 @@ bool SpawnLimits::IsCrowded(const Ref<Object>& prefab, Vec3 point, float range)
 
 SpawnLimits::Range SpawnLimits::For(const SpawnInfoData& entry)
 {
-    const EldrithSpawner& spawner = *EldrithSpawner::Instance;
-    Range range{spawner.MinElevation(), spawner.MaxElevation(), spawner.MinSlopeAngle(), spawner.MaxSlopeAngle()};
-    if (entry.overrideElevation) {
-        range.minElevation = entry.minElevation;
-        range.maxElevation = entry.maxElevation;
-    }
-    if (entry.overrideSlopeAngle) {
-        range.minSlope = entry.minSlopeAngle;
-        range.maxSlope = entry.maxSlopeAngle;
-    }
-    return range;
+    return EldrithSpawner::LimitsOf(entry, EldrithSpawner::Instance->DefaultLimits());
 }
 
 SpawnLimits::Range SpawnLimits::ForMember(const SpawnInfoData& herdEntry, const SpawnInfoData& member)
@@ -54,7 +44,7 @@ bool SpawnLimits::TrySpawn(SpawnInfoData& entry, Vec3 point, const std::string& 
 {
     constexpr bool isAreaSpawn = true;
     return EldrithSpawner::Instance->ValidateSpawnRules(entry, point, timeOfDay, ignorePlayerFOV, range.minElevation,
-                                                        range.maxElevation, range.minSlope, range.maxSlope,
+                                                        range.maxElevation, range.minSlopeAngle, range.maxSlopeAngle,
                                                         isAreaSpawn);
 }
 

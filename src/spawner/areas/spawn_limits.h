@@ -5,6 +5,7 @@
 #include "spawner/areas/spawn_area.h"
 #include "spawner/data/spawn_data.h"
 #include "spawner/pools/random_value_pool.h"
+#include "spawner/world/eldrith_spawner.h"
 
 namespace Quorvath {
 
@@ -16,12 +17,7 @@ class PoolManager;
 /// spawn, or with the herd that holds it for all its members.
 class SpawnLimits {
 public:
-    struct Range {
-        float minElevation = 0;
-        float maxElevation = 0;
-        float minSlope = 0;
-        float maxSlope = 0;
-    };
+    using Range = EldrithSpawner::Limits;
 
     /// A chance value for the entry, when its probability, the world's total and the pool allow a spawn; it goes
     /// back by itself unless kept. Areas let an entry that ignores the total pass a full world; waves do not.

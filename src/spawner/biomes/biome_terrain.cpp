@@ -64,52 +64,57 @@ BiomeTerrain::Verdict BiomeTerrain::CheckTextureRules(Vec3 spawnPos, bool& answe
         return Verdict::Out;
     }
     Utility::CheckTextures(*terrain, spawnPos, weights_);
-    const int layerCount = static_cast<int>(weights_.size());
-    const auto weightOf = [&](int layer) { return layer >= 0 && layer < layerCount ? weights_[layer] : 0.0f; };
-
     const bool all = _filterClause == FilterClause::All;
-    bool result = all;
     // With include rules only, a layer that is absent there rules the point out before any threshold is read.
-    const bool includesOnly = std::ranges::all_of(
-        _textureRules, [](const TextureRuleData& rule) { return rule.textureRule == FilterRule::Include; });
-    if (includesOnly) {
-        for (const TextureRuleData& rule : _textureRules) {
-            if (weightOf(rule.textureIndex) == 0) {
-                result = false;
-                break;
-            }
-        }
-    }
-    for (int layer = 0; layer < layerCount; ++layer) {
-        const float weight = weights_[layer];
-        for (const TextureRuleData& rule : _textureRules) {
-            if (rule.textureIndex != layer)
-                continue;
-            const bool include = rule.textureRule == FilterRule::Include;
-            if (!all) {
-                if ((include && weight >= rule.threshold) || (!include && weight <= rule.threshold))
-                    return Verdict::In;
-                continue;
-            }
-            if (!include && weight >= rule.threshold) {
-                EldrithGlobal::DebugLogFormat(&Owner(),
-                                              "IsInBiome [{}] failed on exclude texture = {} with threshold of {}, "
-                                              "influence = {}",
-                                              _biomeName, rule.textureIndex, rule.threshold, weight);
-                return Verdict::Out;
-            }
-            if (include && weight <= rule.threshold) {
-                EldrithGlobal::DebugLogFormat(&Owner(),
-                                              "IsInBiome failed [{}] on include texture = {} with threshold of {}, "
-                                              "influence = {}",
-                                              _biomeName, rule.textureIndex, rule.threshold, weight);
-                return Verdict::Out;
-            }
-        }
+    const bool result = all && !MissesIncludedLayer();
+    for (int layer = 0; layer < static_cast<int>(weights_.size()); ++layer) {
+        if (const Verdict verdict = CheckTextureRulesAt(layer, all); verdict != Verdict::Undecided)
+            return verdict;
         if (all && !result)
             return Verdict::Out;
     }
     answer = result;
+    return Verdict::Undecided;
+}
+
+bool BiomeTerrain::MissesIncludedLayer() const
+{
+    const bool includesOnly = std::ranges::all_of(
+        _textureRules, [](const TextureRuleData& rule) { return rule.textureRule == FilterRule::Include; });
+    const int layerCount = static_cast<int>(weights_.size());
+    const auto weightOf = [&](int layer) { return layer >= 0 && layer < layerCount ? weights_[layer] : 0.0f; };
+    return includesOnly && std::ranges::any_of(_textureRules, [&](const TextureRuleData& rule) {
+               return weightOf(rule.textureIndex) == 0;
+           });
+}
+
+BiomeTerrain::Verdict BiomeTerrain::CheckTextureRulesAt(int layer, bool all) const
+{
+    const float weight = weights_[layer];
+    for (const TextureRuleData& rule : _textureRules) {
+        if (rule.textureIndex != layer)
+            continue;
+        const bool include = rule.textureRule == FilterRule::Include;
+        if (!all) {
+            if ((include && weight >= rule.threshold) || (!include && weight <= rule.threshold))
+                return Verdict::In;
+            continue;
+        }
+        if (!include && weight >= rule.threshold) {
+            EldrithGlobal::DebugLogFormat(&Owner(),
+                                          "IsInBiome [{}] failed on exclude texture = {} with threshold of {}, "
+                                          "influence = {}",
+                                          _biomeName, rule.textureIndex, rule.threshold, weight);
+            return Verdict::Out;
+        }
+        if (include && weight <= rule.threshold) {
+            EldrithGlobal::DebugLogFormat(&Owner(),
+                                          "IsInBiome failed [{}] on include texture = {} with threshold of {}, "
+                                          "influence = {}",
+                                          _biomeName, rule.textureIndex, rule.threshold, weight);
+            return Verdict::Out;
+        }
+    }
     return Verdict::Undecided;
 }
 

@@ -41,6 +41,10 @@ private:
     enum class Verdict { Undecided, In, Out };
 
     Verdict CheckTextureRules(Vec3 spawnPos, bool& answer);
+    /// Every texture rule includes, and one of their layers has no weight at the point.
+    bool MissesIncludedLayer() const;
+    /// The rules of one texture layer at the point; `all` when every rule must hold.
+    Verdict CheckTextureRulesAt(int layer, bool all) const;
     bool CheckVolumeRules(Vec3 spawnPos) const;
     Verdict CheckLayerRules(Vec3 spawnPos) const;
 

@@ -80,11 +80,6 @@ public:
     static void InitQuestData();
 
     static Ref<EldrithSpawner> Spawner();
-    static void SetSpawner(Ref<EldrithSpawner> spawner);
-    static bool UseGeneratedTerrain();
-    static void SetUseGeneratedTerrain(bool useGeneratedTerrain);
-    static bool UseMeshTerrain();
-    static void SetUseMeshTerrain(bool useMeshTerrain);
     /// Empty until first filled.
     static const std::optional<std::vector<std::string>>& TimeOfDayNames();
     static const std::optional<std::vector<std::string>>& SpawnCategoryNames();

@@ -141,31 +141,6 @@ Ref<EldrithSpawner> Utility::Spawner()
     return _spawner;
 }
 
-void Utility::SetSpawner(Ref<EldrithSpawner> worldSpawner)
-{
-    _spawner = worldSpawner;
-}
-
-bool Utility::UseGeneratedTerrain()
-{
-    return *_useGeneratedTerrain;
-}
-
-void Utility::SetUseGeneratedTerrain(bool value)
-{
-    *_useGeneratedTerrain = value;
-}
-
-bool Utility::UseMeshTerrain()
-{
-    return *_useMeshTerrain;
-}
-
-void Utility::SetUseMeshTerrain(bool value)
-{
-    *_useMeshTerrain = value;
-}
-
 const std::optional<std::vector<std::string>>& Utility::TimeOfDayNames()
 {
     return *_timeOfDayNames;

@@ -31,6 +31,24 @@ int DrawInterval(const WaveItemData& item)
     return Between(Whole(item.spawnInterval), Whole(item.spawnIntervalMax));
 }
 
+/// An entry of variants spawns one of them, drawn afresh for each spawn.
+void DrawVariant(SpawnInfoData& entry)
+{
+    if (entry.spawnType == SpawnType::Variants && !entry.prefabVariants.empty())
+        entry.prefab = entry.prefabVariants[static_cast<std::size_t>(
+            Random().Range(0, static_cast<int>(entry.prefabVariants.size())))];
+}
+
+/// The size drawn for the next herd, taken from the back; 0 once none is left.
+int TakeHerdSize(std::vector<int>& herdSizes)
+{
+    if (herdSizes.empty())
+        return 0;
+    const int size = herdSizes.back();
+    herdSizes.pop_back();
+    return size;
+}
+
 constexpr int HerdRollSides = 100;
 
 }  // namespace
@@ -115,17 +133,13 @@ Routine WaveSpawner::SpawnQuota(std::string itemGuid, int quota, std::vector<int
                 co_await NextFrame();
                 continue;
             }
-            if (entry.spawnType == SpawnType::Variants && !entry.prefabVariants.empty())
-                entry.prefab = entry.prefabVariants[static_cast<std::size_t>(
-                    Random().Range(0, static_cast<int>(entry.prefabVariants.size())))];
+            DrawVariant(entry);
             if (!isHerd) {
                 spawned += SpawnSingle(*item, std::move(chance), spot.position) ? 1 : 0;
             } else {
                 const std::uint32_t herdID = SpawnLimits::OpenHerd(chance);
                 const Vec3 centre = _distributeHerdsFromCenter ? spot.centre : spot.position;
-                const int wanted = herdSizes.empty() ? 0 : herdSizes.back();
-                if (!herdSizes.empty())
-                    herdSizes.pop_back();
+                const int wanted = TakeHerdSize(herdSizes);
                 int placed = 0;
                 for (int cycle = 0; cycle < wanted && placed < wanted; ++cycle) {
                     for (int walk = 0; walk < NUM_RETRIES && (item = FindItemByGuid(itemGuid)); ++walk) {

@@ -145,24 +145,12 @@ public:
     float MinimumSpawnRange() const { return _minimumSpawnRange; }
     int MaxSpawns() const { return _maxSpawns; }
     int DefaultPopulationCap() const { return _defaultPopulationCap; }
-    float MinElevation() const { return _minElevation; }
-    float MaxElevation() const { return _maxElevation; }
-    float MinSlopeAngle() const { return _minSlopeAngle; }
-    float MaxSlopeAngle() const { return _maxSlopeAngle; }
-    float DelaySpawnsOnStart() const { return _delaySpawnsOnStart; }
-    bool DisableBiomeSpawns() const { return _disableBiomeSpawns; }
     bool DisableAreaSpawns() const { return _disableAreaSpawns; }
-    bool SpawnOutsidePlayerFOV() const { return _spawnOutsidePlayerFOV; }
-    bool DespawnOutsidePlayerFOV() const { return _despawnOutsidePlayerFOV; }
     bool GenerateNavMesh() const { return _generateNavMesh; }
     const std::string& PlayerTag() const { return _playerTag; }
     float RaycastDistance() const { return _raycastDistance; }
-    LayerMask NavMeshIgnoreLayers() const { return _navMeshIgnoreLayers; }
     const std::vector<Ref<BiomeTerrain>>& Biomes() const { return _biomes; }
     const std::vector<std::string>& CurrentTimeOfDay() const { return _currentTOD; }
-    const std::vector<std::string>& CurrentBiomes() const { return _currentBiomes; }
-    Ref<BaseWeatherSystem> WeatherSystem() const { return _weather; }
-    Ref<BaseQuestManager> QuestManager() const { return _questManager; }
     int TotalSpawns() const { return GetTotalSpawns(""); }
     std::string CurrentTimeString() const;
     std::string CurrentDateString() const;
@@ -332,6 +320,9 @@ private:
 
     Ref<Object> PlaceInstance(const SpawnData& spawnData, bool randomRotation, bool validatePosition,
                               bool viaPlaceholder);
+    /// Fails the request, with the counts in the log, when the pool manager hands out nothing.
+    Ref<Object> TakeFromPool(const SpawnData& spawnData, Vec3 position, Quat rotation, const Ref<Object>& parent);
+    void LogPlaced(const SpawnData& spawnData, const Object& instance) const;
     void WriteSpawnContext(ISpawnable& spawnable, const SpawnData& spawnData, std::string_view category) const;
     void Count(const Ref<Object>& instance, const SpawnData& spawnData, std::string_view category,
                const Ref<SpawnArea>& area, const Ref<WaveSpawner>& waves, bool viaPlaceholder);

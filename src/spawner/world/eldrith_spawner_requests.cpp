@@ -82,6 +82,28 @@ Ref<Object> EldrithSpawner::PlaceInstance(const SpawnData& spawnData, bool rando
     if (_spawnMode != SpawnMode::SpawnIn2D && randomRotation && spawnData.spawnRot == quatIdentity)
         rotation = glm::angleAxis(Radians(Random().Range(0.0f, FullTurn)), WorldUp);
 
+    const Ref<Object> instance = TakeFromPool(spawnData, position, rotation, parent);
+    if (!instance)
+        return {};
+    const Ref<ISpawnable> spawnable = FindSpawnable(*instance);
+    if (!spawnable) {
+        FailSpawn(spawnData, "no ISpawnable interface.");
+        PoolManager->Despawn(instance);
+        return {};
+    }
+
+    WriteSpawnContext(*spawnable, spawnData, category);
+    Count(instance, spawnData, category, area, waves, viaPlaceholder);
+    LogPlaced(spawnData, *instance);
+    if (Database())
+        GenerateProximitySpawns(Database()->GetProximitySpawns(spawnData.spawnGuid), spawnData.timeOfDay, position);
+    AddToHerd(spawnable, spawnData.herdID);
+    return instance;
+}
+
+Ref<Object> EldrithSpawner::TakeFromPool(const SpawnData& spawnData, Vec3 position, Quat rotation,
+                                         const Ref<Object>& parent)
+{
     const Ref<Object> instance = PoolManager
                                      ? PoolManager->Spawn(spawnData.spawnPrefab, position, rotation, parent,
                                                           spawnData.minScale, spawnData.maxScale, spawnData.origScale)
@@ -92,28 +114,19 @@ Ref<Object> EldrithSpawner::PlaceInstance(const SpawnData& spawnData, bool rando
         Log::Error("   current population = {}, population cap = {}", GetPopulation(spawnData.spawnPrefab),
                    spawnData.populationCap);
         FailSpawn(spawnData, "could not fetch instance from PoolManager.");
-        return {};
     }
-    const Ref<ISpawnable> spawnable = FindSpawnable(*instance);
-    if (!spawnable) {
-        FailSpawn(spawnData, "no ISpawnable interface.");
-        PoolManager->Despawn(instance);
-        return {};
-    }
-
-    WriteSpawnContext(*spawnable, spawnData, category);
-    Count(instance, spawnData, category, area, waves, viaPlaceholder);
-    if (EldrithGlobal::IsLogging()) {
-        if (_populations.contains(spawnData.spawnPrefab))
-            EldrithGlobal::DebugLogFormat(&Owner(), "   Spawning {}, population = {}", instance->Name(),
-                                          GetPopulation(spawnData.spawnPrefab));
-        else
-            EldrithGlobal::DebugLogFormat(&Owner(), "   Spawning {}, population not yet known.", instance->Name());
-    }
-    if (Database())
-        GenerateProximitySpawns(Database()->GetProximitySpawns(spawnData.spawnGuid), spawnData.timeOfDay, position);
-    AddToHerd(spawnable, spawnData.herdID);
     return instance;
+}
+
+void EldrithSpawner::LogPlaced(const SpawnData& spawnData, const Object& instance) const
+{
+    if (!EldrithGlobal::IsLogging())
+        return;
+    if (_populations.contains(spawnData.spawnPrefab))
+        EldrithGlobal::DebugLogFormat(&Owner(), "   Spawning {}, population = {}", instance.Name(),
+                                      GetPopulation(spawnData.spawnPrefab));
+    else
+        EldrithGlobal::DebugLogFormat(&Owner(), "   Spawning {}, population not yet known.", instance.Name());
 }
 
 void EldrithSpawner::WriteSpawnContext(ISpawnable& spawnable, const SpawnData& spawnData,

@@ -32,7 +32,6 @@ public:
 
     void OnStart() override;
 
-    Callbacks<Damage>& OnStartReceiveDamage() override { return _onStartReceiveDamage; }
     Callbacks<Damage>& OnReceiveDamage() override { return _onReceiveDamage; }
     void TakeDamage(const Damage& damage) override;
     void Lock_State(bool state) { isLocked = state; }

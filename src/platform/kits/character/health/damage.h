@@ -21,8 +21,6 @@ class DamageReceiver {
 public:
     virtual ~DamageReceiver() = default;
 
-    /// Fires first, for every hit that is not ignored.
-    virtual Callbacks<Damage>& OnStartReceiveDamage() = 0;
     /// Fires for a hit of more than 0.
     virtual Callbacks<Damage>& OnReceiveDamage() = 0;
     virtual void TakeDamage(const Damage& damage) = 0;

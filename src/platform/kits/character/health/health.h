@@ -13,6 +13,7 @@ public:
     float currentHealth = 0;
     bool isImmortal = false;
 
+    /// Fires first, for every hit that is not ignored.
     Callbacks<Damage> onStartReceiveDamage;
     /// Fires after the health has dropped and before a death.
     Callbacks<Damage> onReceiveDamage;
@@ -36,7 +37,6 @@ public:
     /// A hit of that value from nobody.
     void Hurt(float value);
     void TakeDamage(const Damage& damage) override;
-    Callbacks<Damage>& OnStartReceiveDamage() override { return onStartReceiveDamage; }
     Callbacks<Damage>& OnReceiveDamage() override { return onReceiveDamage; }
 
     /// So that one who waits inactive has its health already.

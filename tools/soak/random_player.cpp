@@ -60,11 +60,30 @@ void BarTheExits()
         FindByPath(path)->Get<Button>()->interactable = false;
 }
 
+/// What a round of play should bring, all of it; the ways of spending time count when he comes to them, fighting when
+/// someone falls to him.
+constexpr std::string_view Activities[] = {"on foot",    "fighting", "driving", "in menus",     "halted",
+                                           "travelling", "dead",     "offline", "scene changes"};
+
 }  // namespace
+
+void RandomPlayer::Notice()
+{
+    const std::string_view doing = Doing();
+    if (doing != std::exchange(doing_, doing))
+        ++happened_[doing];
+    const bool travels = vEasyTravel::instance && vEasyTravel::instance->IsTravelling();
+    if (travels && !travels_)
+        ++happened_["travelling"];
+    travels_ = travels;
+    if (const int scene = Scenes::Get().ActiveIndex(); scene != std::exchange(scene_, scene) && scene == 0)
+        ++happened_["scene changes"];
+}
 
 void RandomPlayer::Play()
 {
-    ++framesSpent_[Doing()];
+    Notice();
+    ++framesSpent_[doing_];
     if (framesToWait_-- > 0)
         return;
     if (!held_.empty()) {
@@ -78,13 +97,32 @@ void RandomPlayer::Play()
     framesToWait_ = Below(8);
 }
 
+void RandomPlayer::LeaveTheCity()
+{
+    if (const Ref<PauseMenuManager> pause = Find<PauseMenuManager>())
+        pause->LoadMainMenu();
+}
+
 std::string RandomPlayer::Summary() const
 {
-    constexpr int FramesAMinute = 60 * GameFrameRate;
-    std::string summary = "minutes";
+    std::string summary = "seconds";
     for (const auto& [doing, frames] : framesSpent_)
-        summary += fmt::format(" {}: {}", doing, frames / FramesAMinute);
+        summary += fmt::format(" {}: {}", doing, frames / GameFrameRate);
+    summary += "\ntimes";
+    for (const std::string_view activity : Activities) {
+        const auto found = happened_.find(activity);
+        summary += fmt::format(" {}: {}", activity, found == happened_.end() ? 0 : found->second);
+    }
     return summary;
+}
+
+std::vector<std::string_view> RandomPlayer::Missed() const
+{
+    std::vector<std::string_view> missed;
+    for (const std::string_view activity : Activities)
+        if (!happened_.contains(activity) && (changesScenes_ || activity != "scene changes"))
+            missed.push_back(activity);
+    return missed;
 }
 
 void RandomPlayer::Act()
@@ -92,6 +130,8 @@ void RandomPlayer::Act()
     // About four acts a second, so the last of these comes every twenty minutes or so.
     const int draw = Below(5000);
     Network::Get().SetReachable(draw >= 5);
+    if (draw < 5)
+        ++happened_["offline"];
     if (draw < 1200) {
         Move();
     } else if (draw < 3600 && (IsOnFootAndFree() || Below(6) == 0)) {
@@ -117,7 +157,7 @@ void RandomPlayer::Act()
     } else if (draw < 4998) {
         Hero()->TakeDamage({.value = 1000});
     } else if (changesScenes_) {
-        Find<PauseMenuManager>()->LoadMainMenu();
+        LeaveTheCity();
     }
 }
 
@@ -147,8 +187,14 @@ void RandomPlayer::Click()
 
 void RandomPlayer::Kill()
 {
-    if (const auto all = FindAll<AiController>(); !all.empty())
-        all[Below(Count(all))]->TakeDamage({.value = 1000, .sender = Hero()->Owner()});
+    const auto all = FindAll<AiController>();
+    if (all.empty())
+        return;
+    const Ref<AiController> victim = all[Below(Count(all))];
+    const bool wasAlive = !victim->IsDead();
+    victim->TakeDamage({.value = 1000, .sender = Hero()->Owner()});
+    if (wasAlive && victim->IsDead())
+        ++happened_["fighting"];
 }
 
 template <class Kind>
@@ -169,6 +215,7 @@ void RandomPlayer::Visit()
 
 bool RandomPlayer::Settle()
 {
+    Notice();
     Network::Get().SetReachable(true);
     for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Joystick, InputDevice::Mobile})
         Input::FeedReleaseAll(device);

@@ -1,6 +1,7 @@
 #include "soak/audit.h"
 
 #include <filesystem>
+#include <set>
 
 #include "enemy_spawner/object_pooling.h"
 #include "enemy_spawner/spawner_settings.h"
@@ -14,7 +15,7 @@
 #include "spawner/clock/base_game_time.h"
 #include "spawner/data/spawn_data.h"
 #include "spawner/data/spawner_database.h"
-#include "spawner/pools/pool_manager.h"
+#include "spawner/pools/pool_manager_eldrith.h"
 #include "spawner/pools/random_value_pool.h"
 #include "spawner/spawned/spawnable.h"
 #include "spawner/weather/eldrith_weather_system.h"
@@ -91,8 +92,8 @@ std::string CompareHerds(const EldrithSpawner& spawner, Tally& tally)
     return {};
 }
 
-/// A wave's own tracker is no such count: it starts again at every pass, and a spawn that leaves without dying stays
-/// in it.
+/// A spawn area counts its live spawns too. A wave's tracker is no such count, and is left be: it starts again at every
+/// pass, and a spawn that leaves without dying stays in it.
 std::string CompareAreas(const EldrithSpawner& spawner, const Tally& tally)
 {
     for (const Ref<SpawnArea>& area : FindAll<SpawnArea>(Inactive::Include)) {
@@ -130,7 +131,14 @@ std::string AuditSpawner(const EldrithSpawner& spawner)
                 return fmt::format("the spawner counts {} {}, and {} are live",
                                    spawner.GetTotalSpawns(category.categoryName), category.categoryName, live);
         }
-    for (const auto& [template_, instances] : active) {
+    // Every template that has a pool, whether or not one of its instances has lived in this scene yet.
+    std::set<Ref<Object>> templates;
+    for (const auto& [template_, instances] : active)
+        templates.insert(template_);
+    if (const Ref<PoolManager_Eldrith> pools = spawner.PoolManager->Owner().Get<PoolManager_Eldrith>())
+        for (const auto& [template_, pool] : pools->ObjectPools())
+            templates.insert(template_);
+    for (const Ref<Object>& template_ : templates) {
         const auto found = tally.byTemplate.find(template_);
         const int live = found == tally.byTemplate.end() ? 0 : found->second;
         if (spawner.GetPopulation(template_) != live)

@@ -1,5 +1,6 @@
 #include "soak/random_player.h"
 
+#include "enemy_spawner/refiller.h"
 #include "game/conventions.h"
 #include "game/flow/pause_menu_manager.h"
 #include "platform/content/scenes.h"
@@ -8,10 +9,13 @@
 #include "platform/kits/character/ai/ai_controller.h"
 #include "platform/kits/character/player/player_controller.h"
 #include "platform/kits/network/network.h"
+#include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "save/player/easy_lock.h"
+#include "spawner/areas/spawn_area.h"
+#include "spawner/waves/wave_spawner.h"
 #include "world/travel/easy_travel.h"
 
 namespace Quorvath::Soak {
@@ -150,6 +154,8 @@ void RandomPlayer::Act()
         Visit<CarSeat>();
     } else if (draw < 4930) {
         Visit<AiController>();
+    } else if (draw < 4945) {
+        VisitAFight();
     } else if (draw < 4990) {
         Kill();
     } else if (draw < 4995) {
@@ -190,11 +196,29 @@ void RandomPlayer::Kill()
     const auto all = FindAll<AiController>();
     if (all.empty())
         return;
-    const Ref<AiController> victim = all[Below(Count(all))];
+    // Half the time whoever stands nearest, as in a fight; else anyone in the city.
+    Ref<AiController> victim = all[Below(Count(all))];
+    if (Below(2) == 0) {
+        const Vec3 here = Hero()->Owner().Position();
+        const auto distance = [&](const Ref<AiController>& ai) {
+            return ai->IsDead() ? Physics::Unlimited : Distance(ai->Owner().Position(), here);
+        };
+        victim = *std::ranges::min_element(all, std::less(), distance);
+    }
     const bool wasAlive = !victim->IsDead();
     victim->TakeDamage({.value = 1000, .sender = Hero()->Owner()});
     if (wasAlive && victim->IsDead())
         ++happened_["fighting"];
+}
+
+void RandomPlayer::VisitAFight()
+{
+    // The guards, the gang and the crew come out only while he is near, which chance alone seldom brings about.
+    switch (Below(3)) {
+    case 0: Visit<Halvenpike::Refiller>(); break;
+    case 1: Visit<SpawnArea>(); break;
+    default: Visit<WaveSpawner>(); break;
+    }
 }
 
 template <class Kind>
@@ -206,7 +230,7 @@ void RandomPlayer::Visit()
     const Object& sight = all[Below(Count(all))]->Owner();
     const float gap = std::is_same_v<Kind, ActionTrigger> ? 0.3f : 2.2f;
     Hero()->Owner().SetPosition(sight.Position() + sight.Right() * gap + WorldUp * 0.1f);
-    if constexpr (!std::is_same_v<Kind, AiController>) {
+    if constexpr (std::is_same_v<Kind, ActionTrigger> || std::is_same_v<Kind, CarSeat>) {
         const std::string_view key = std::is_same_v<Kind, CarSeat> ? "F" : "E";
         const std::string_view button = std::is_same_v<Kind, CarSeat> ? "Y" : "A";
         Press({&key, 1}, {&button, 1});
@@ -223,9 +247,14 @@ bool RandomPlayer::Settle()
         static_cast<void>(EventSystem::Click(*FindByPath("/Menu/Panel/Play")));
         return false;
     }
-    if (IsOnFootAndFree()) {
-        Hero()->Owner().SetPosition(Plaza);
-        return true;
+    // A travel under way would take him away again once it ends.
+    if (IsOnFootAndFree() && !vEasyTravel::instance->IsTravelling()) {
+        constexpr float Reach = 1;
+        Object& hero = Hero()->Owner();
+        if (Distance(hero.Position(), Plaza) < Reach)
+            return true;
+        hero.SetPosition(Plaza);
+        return false;
     }
     if (const Ref<CarDriver> driver = Find<CarDriver>())
         driver->GetOut();

@@ -20,7 +20,8 @@ public:
     void Play();
     /// Back to the main menu, from which his next frames start a new game.
     static void LeaveTheCity();
-    /// One step toward standing in the plaza with no menu open. Says whether he is there.
+    /// One step toward standing in the plaza with no menu open. Says whether he is there, and has stayed since the last
+    /// step.
     bool Settle();
     /// Counts what he is doing now; Play and Settle call it.
     void Notice();
@@ -36,6 +37,7 @@ private:
     void Press(std::span<const std::string_view> keys, std::span<const std::string_view> padButtons);
     void Click();
     void Kill();
+    void VisitAFight();
     template <class Kind>
     void Visit();
 

@@ -188,13 +188,15 @@ void Soak(const Options& options)
     Run run(options);
     const Checkpoint start = run.Measure();
     fmt::print("start: {}\n", start.Text());
-    Checkpoint last;
     std::size_t firstHeap = 0;
     std::size_t lastHeap = 0;
     for (int round = 1; round <= options.rounds; ++round) {
         run.PlayRound();
-        last = run.Measure();
-        fmt::print("round {}: {}; state {:016x}\n", round, last.Text(), StateDigest(run.DataFolder()));
+        const Checkpoint end = run.Measure();
+        fmt::print("round {}: {}; state {:016x}\n", round, end.Text(), StateDigest(run.DataFolder()));
+        // The population holds through the run, not only at its end.
+        if (const std::string changed = FindChangedPopulation(start, end); !changed.empty())
+            run.Fail(changed);
         lastHeap = run.MeasureHeap();
         firstHeap = round == 1 ? lastHeap : firstHeap;
         fmt::print(stderr, "round {}: {} KB on the heap\n", round, lastHeap / 1024);
@@ -202,8 +204,6 @@ void Soak(const Options& options)
     fmt::print("{}\n", run.Player().Summary());
     if (const auto missed = run.Player().Missed(); !missed.empty())
         run.Fail(fmt::format("the player has never been {}", fmt::join(missed, ", ")));
-    if (const std::string changed = FindChangedPopulation(start, last); !changed.empty())
-        run.Fail(changed);
     if (static_cast<double>(lastHeap) > static_cast<double>(firstHeap) * (1 + MostGrowth))
         run.Fail("the memory has grown by more than 2% since the first round");
 }

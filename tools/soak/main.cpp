@@ -83,6 +83,8 @@ public:
         Settle();
         Checkpoint checkpoint;
         for (int second = 0; second < SettleSeconds + CountedSeconds; ++second) {
+            // Whatever pushes him off (a passing car, say) would move the city that is counted.
+            static_cast<void>(player_.Settle());
             calm_.Keep();
             RunFrames(FramesASecond);
             if (second >= SettleSeconds)

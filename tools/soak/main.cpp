@@ -1,5 +1,6 @@
 // Plays the real city at random for hours of game time, and fails at the first thing that goes wrong.
 
+#include <fmt/ranges.h>
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
@@ -26,10 +27,18 @@ struct Options {
     bool isVerbose = false;
 };
 
-/// The city as it is once the player has stood in the plaza for a while.
+/// The city as it is once the player has stood in the plaza at a calm noon for a while.
 struct Checkpoint {
-    double population = 0;
-    std::size_t heap = 0;
+    /// The mean of each category over the time measured.
+    std::map<std::string, double> population;
+
+    std::string Text() const
+    {
+        std::string text;
+        for (const auto& [category, mean] : population)
+            text += fmt::format("{}{} {:.1f}", text.empty() ? "" : ", ", category, mean);
+        return text;
+    }
 };
 
 class Run {
@@ -63,27 +72,55 @@ public:
         }
     }
 
+    /// The population of the city as the round has left it.
     Checkpoint Measure()
     {
-        constexpr int MostSecondsToSettle = 60;
-        constexpr int CalmSeconds = 30;
+        // Long enough for those whom the hour, the weather or the stars of the round brought out to leave.
+        constexpr int SettleSeconds = 120;
+        // Long enough for the rarer draws, such as a herd in the park, to come out.
+        constexpr int CountedSeconds = 90;
 
-        for (int second = 0; !RandomPlayer::Settle(); ++second) {
-            if (second == MostSecondsToSettle)
-                Fail("the player cannot get out of a menu");
-            RunFrames(FramesASecond);
-        }
+        Settle();
         Checkpoint checkpoint;
-        for (int second = 0; second < 2 * CalmSeconds; ++second) {
-            Calm();
+        for (int second = 0; second < SettleSeconds + CountedSeconds; ++second) {
+            // Whatever pushes him off (a passing car, say) would move the city that is counted.
+            static_cast<void>(player_.Settle());
+            calm_.Keep();
             RunFrames(FramesASecond);
-            checkpoint.population += second < CalmSeconds ? 0 : static_cast<double>(Population()) / CalmSeconds;
+            if (second >= SettleSeconds)
+                for (const auto& [category, count] : Population())
+                    checkpoint.population[category] += static_cast<double>(count) / CountedSeconds;
         }
-        checkpoint.heap = mallinfo2().uordblks + mallinfo2().hblkhd;
         return checkpoint;
     }
 
+    /// The memory in use once the player has left the city for the main menu and come back: what a scene holds goes
+    /// with it (a debug panel that he opened, say), so what remains is what the run has gathered. He comes back at
+    /// least once a round so.
+    std::size_t MeasureHeap()
+    {
+        constexpr int MostSecondsToLeave = 30;
+        constexpr int SettleSeconds = 60;
+
+        if (!options_.stays) {
+            RandomPlayer::LeaveTheCity();
+            for (int second = 0; Scenes::Get().ActiveIndex() != 0; ++second) {
+                if (second == MostSecondsToLeave)
+                    Fail("the main menu does not come");
+                RunFrames(FramesASecond);
+            }
+            player_.Notice();
+        }
+        Settle();
+        for (int second = 0; second < SettleSeconds; ++second) {
+            calm_.Keep();
+            RunFrames(FramesASecond);
+        }
+        return mallinfo2().uordblks + mallinfo2().hblkhd;
+    }
+
     const RandomPlayer& Player() const { return player_; }
+    const std::string& DataFolder() const { return data_.Path(); }
 
     [[noreturn]] void Fail(std::string_view problem) const
     {
@@ -91,11 +128,27 @@ public:
     }
 
 private:
+    void Settle()
+    {
+        constexpr int MostSecondsToSettle = 60;
+        for (int second = 0; !player_.Settle(); ++second) {
+            if (second == MostSecondsToSettle)
+                Fail("the player cannot get out of a menu");
+            RunFrames(FramesASecond);
+        }
+    }
+
     void RunFrames(int count)
     {
         for (int frame = 0; frame < count; ++frame) {
             engine_->RunFrame(ToMicroseconds(1.0 / FramesASecond));
-            if (++frames_ % FramesASecond == 0 && firstError_.empty())
+            ++frames_;
+            // While one scene gives way to the next, the old one's spawner outlives its instances for a frame or so.
+            if (Scenes::Get().ActiveName() != scene_) {
+                scene_ = Scenes::Get().ActiveName();
+                sceneSince_ = frames_;
+            }
+            if (frames_ % FramesASecond == 0 && frames_ - sceneSince_ > FramesASecond && firstError_.empty())
                 firstError_ = FindMiscount();
             if (!firstError_.empty() || engine_->HasQuit())
                 Fail(engine_->HasQuit() ? "the game has quit" : firstError_);
@@ -104,33 +157,56 @@ private:
 
     Options options_;
     RandomPlayer player_;
+    Calm calm_;
     TemporaryFolder data_;
     std::string firstError_;
     std::int64_t frames_ = 0;
+    std::string scene_;
+    std::int64_t sceneSince_ = 0;
     std::unique_ptr<Engine> engine_;
 };
+
+/// The population of the end differs from that of the start by more than chance explains.
+std::string FindChangedPopulation(const Checkpoint& start, const Checkpoint& end)
+{
+    // The city as a whole holds steady; a category swings more, since its spawns come and go in groups (a herd of
+    // pigeons that flies off, say), but it never falls below half.
+    constexpr double MostChangeOfAll = 0.15;
+    constexpr double LeastShareOfACategory = 0.5;
+
+    for (const auto& [category, before] : start.population) {
+        const auto found = end.population.find(category);
+        const double after = found == end.population.end() ? 0 : found->second;
+        const bool isAll = category == "all";
+        if (isAll ? std::abs(after - before) > before * MostChangeOfAll : after < before * LeastShareOfACategory)
+            return fmt::format("the city held {:.1f} {} at the start, and {:.1f} at the end", before, category, after);
+    }
+    return {};
+}
 
 /// What repeats from run to run goes to the standard output, and the memory does not.
 void Soak(const Options& options)
 {
-    constexpr double LeastPopulationKept = 0.75;
-
     Run run(options);
     const Checkpoint start = run.Measure();
-    fmt::print("start: population {:.1f}\n", start.population);
-    Checkpoint first;
-    Checkpoint last;
+    fmt::print("start: {}\n", start.Text());
+    std::size_t firstHeap = 0;
+    std::size_t lastHeap = 0;
     for (int round = 1; round <= options.rounds; ++round) {
         run.PlayRound();
-        last = run.Measure();
-        first = round == 1 ? last : first;
-        fmt::print("round {}: population {:.1f}, state {:016x}\n", round, last.population, StateDigest());
-        fmt::print(stderr, "round {}: {} KB on the heap\n", round, last.heap / 1024);
+        const Checkpoint end = run.Measure();
+        fmt::print("round {}: {}; state {:016x}\n", round, end.Text(), StateDigest(run.DataFolder()));
+        // The population holds through the run, not only at its end.
+        if (const std::string changed = FindChangedPopulation(start, end); !changed.empty())
+            run.Fail(changed);
+        lastHeap = run.MeasureHeap();
+        firstHeap = round == 1 ? lastHeap : firstHeap;
+        fmt::print(stderr, "round {}: {} KB on the heap\n", round, lastHeap / 1024);
     }
     fmt::print("{}\n", run.Player().Summary());
-    if (last.population < start.population * LeastPopulationKept)
-        run.Fail("the city has emptied");
-    if (static_cast<double>(last.heap) > static_cast<double>(first.heap) * (1 + MostGrowth))
+    if (const auto missed = run.Player().Missed(); !missed.empty())
+        run.Fail(fmt::format("the player has never been {}", fmt::join(missed, ", ")));
+    if (static_cast<double>(lastHeap) > static_cast<double>(firstHeap) * (1 + MostGrowth))
         run.Fail("the memory has grown by more than 2% since the first round");
 }
 

@@ -1,5 +1,6 @@
 #include "soak/random_player.h"
 
+#include "enemy_spawner/refiller.h"
 #include "game/conventions.h"
 #include "game/flow/pause_menu_manager.h"
 #include "platform/content/scenes.h"
@@ -8,10 +9,13 @@
 #include "platform/kits/character/ai/ai_controller.h"
 #include "platform/kits/character/player/player_controller.h"
 #include "platform/kits/network/network.h"
+#include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "save/player/easy_lock.h"
+#include "spawner/areas/spawn_area.h"
+#include "spawner/waves/wave_spawner.h"
 #include "world/travel/easy_travel.h"
 
 namespace Quorvath::Soak {
@@ -60,11 +64,30 @@ void BarTheExits()
         FindByPath(path)->Get<Button>()->interactable = false;
 }
 
+/// What a round of play should bring, all of it; the ways of spending time count when he comes to them, fighting when
+/// someone falls to him.
+constexpr std::string_view Activities[] = {"on foot",    "fighting", "driving", "in menus",     "halted",
+                                           "travelling", "dead",     "offline", "scene changes"};
+
 }  // namespace
+
+void RandomPlayer::Notice()
+{
+    const std::string_view doing = Doing();
+    if (doing != std::exchange(doing_, doing))
+        ++happened_[doing];
+    const bool travels = vEasyTravel::instance && vEasyTravel::instance->IsTravelling();
+    if (travels && !travels_)
+        ++happened_["travelling"];
+    travels_ = travels;
+    if (const int scene = Scenes::Get().ActiveIndex(); scene != std::exchange(scene_, scene) && scene == 0)
+        ++happened_["scene changes"];
+}
 
 void RandomPlayer::Play()
 {
-    ++framesSpent_[Doing()];
+    Notice();
+    ++framesSpent_[doing_];
     if (framesToWait_-- > 0)
         return;
     if (!held_.empty()) {
@@ -78,13 +101,32 @@ void RandomPlayer::Play()
     framesToWait_ = Below(8);
 }
 
+void RandomPlayer::LeaveTheCity()
+{
+    if (const Ref<PauseMenuManager> pause = Find<PauseMenuManager>())
+        pause->LoadMainMenu();
+}
+
 std::string RandomPlayer::Summary() const
 {
-    constexpr int FramesAMinute = 60 * GameFrameRate;
-    std::string summary = "minutes";
+    std::string summary = "seconds";
     for (const auto& [doing, frames] : framesSpent_)
-        summary += fmt::format(" {}: {}", doing, frames / FramesAMinute);
+        summary += fmt::format(" {}: {}", doing, frames / GameFrameRate);
+    summary += "\ntimes";
+    for (const std::string_view activity : Activities) {
+        const auto found = happened_.find(activity);
+        summary += fmt::format(" {}: {}", activity, found == happened_.end() ? 0 : found->second);
+    }
     return summary;
+}
+
+std::vector<std::string_view> RandomPlayer::Missed() const
+{
+    std::vector<std::string_view> missed;
+    for (const std::string_view activity : Activities)
+        if (!happened_.contains(activity) && (changesScenes_ || activity != "scene changes"))
+            missed.push_back(activity);
+    return missed;
 }
 
 void RandomPlayer::Act()
@@ -92,6 +134,8 @@ void RandomPlayer::Act()
     // About four acts a second, so the last of these comes every twenty minutes or so.
     const int draw = Below(5000);
     Network::Get().SetReachable(draw >= 5);
+    if (draw < 5)
+        ++happened_["offline"];
     if (draw < 1200) {
         Move();
     } else if (draw < 3600 && (IsOnFootAndFree() || Below(6) == 0)) {
@@ -110,6 +154,8 @@ void RandomPlayer::Act()
         Visit<CarSeat>();
     } else if (draw < 4930) {
         Visit<AiController>();
+    } else if (draw < 4945) {
+        VisitAFight();
     } else if (draw < 4990) {
         Kill();
     } else if (draw < 4995) {
@@ -117,7 +163,7 @@ void RandomPlayer::Act()
     } else if (draw < 4998) {
         Hero()->TakeDamage({.value = 1000});
     } else if (changesScenes_) {
-        Find<PauseMenuManager>()->LoadMainMenu();
+        LeaveTheCity();
     }
 }
 
@@ -147,8 +193,32 @@ void RandomPlayer::Click()
 
 void RandomPlayer::Kill()
 {
-    if (const auto all = FindAll<AiController>(); !all.empty())
-        all[Below(Count(all))]->TakeDamage({.value = 1000, .sender = Hero()->Owner()});
+    const auto all = FindAll<AiController>();
+    if (all.empty())
+        return;
+    // Half the time whoever stands nearest, as in a fight; else anyone in the city.
+    Ref<AiController> victim = all[Below(Count(all))];
+    if (Below(2) == 0) {
+        const Vec3 here = Hero()->Owner().Position();
+        const auto distance = [&](const Ref<AiController>& ai) {
+            return ai->IsDead() ? Physics::Unlimited : Distance(ai->Owner().Position(), here);
+        };
+        victim = *std::ranges::min_element(all, std::less(), distance);
+    }
+    const bool wasAlive = !victim->IsDead();
+    victim->TakeDamage({.value = 1000, .sender = Hero()->Owner()});
+    if (wasAlive && victim->IsDead())
+        ++happened_["fighting"];
+}
+
+void RandomPlayer::VisitAFight()
+{
+    // The guards, the gang and the crew come out only while he is near, which chance alone seldom brings about.
+    switch (Below(3)) {
+    case 0: Visit<Halvenpike::Refiller>(); break;
+    case 1: Visit<SpawnArea>(); break;
+    default: Visit<WaveSpawner>(); break;
+    }
 }
 
 template <class Kind>
@@ -160,7 +230,7 @@ void RandomPlayer::Visit()
     const Object& sight = all[Below(Count(all))]->Owner();
     const float gap = std::is_same_v<Kind, ActionTrigger> ? 0.3f : 2.2f;
     Hero()->Owner().SetPosition(sight.Position() + sight.Right() * gap + WorldUp * 0.1f);
-    if constexpr (!std::is_same_v<Kind, AiController>) {
+    if constexpr (std::is_same_v<Kind, ActionTrigger> || std::is_same_v<Kind, CarSeat>) {
         const std::string_view key = std::is_same_v<Kind, CarSeat> ? "F" : "E";
         const std::string_view button = std::is_same_v<Kind, CarSeat> ? "Y" : "A";
         Press({&key, 1}, {&button, 1});
@@ -169,6 +239,7 @@ void RandomPlayer::Visit()
 
 bool RandomPlayer::Settle()
 {
+    Notice();
     Network::Get().SetReachable(true);
     for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Joystick, InputDevice::Mobile})
         Input::FeedReleaseAll(device);
@@ -176,9 +247,14 @@ bool RandomPlayer::Settle()
         static_cast<void>(EventSystem::Click(*FindByPath("/Menu/Panel/Play")));
         return false;
     }
-    if (IsOnFootAndFree()) {
-        Hero()->Owner().SetPosition(Plaza);
-        return true;
+    // A travel under way would take him away again once it ends.
+    if (IsOnFootAndFree() && !vEasyTravel::instance->IsTravelling()) {
+        constexpr float Reach = 1;
+        Object& hero = Hero()->Owner();
+        if (Distance(hero.Position(), Plaza) < Reach)
+            return true;
+        hero.SetPosition(Plaza);
+        return false;
     }
     if (const Ref<CarDriver> driver = Find<CarDriver>())
         driver->GetOut();

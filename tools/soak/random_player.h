@@ -4,6 +4,7 @@
 #include <random>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
@@ -17,10 +18,18 @@ public:
 
     /// Feeds the input for one frame.
     void Play();
-    /// One step toward standing in the plaza with no menu open. Says whether he is there.
-    static bool Settle();
-    /// How he has spent his time, to show that chance has not left him stuck.
+    /// Back to the main menu, from which his next frames start a new game.
+    static void LeaveTheCity();
+    /// One step toward standing in the plaza with no menu open. Says whether he is there, and has stayed since the last
+    /// step.
+    bool Settle();
+    /// Counts what he is doing now; Play and Settle call it.
+    void Notice();
+    /// How he has spent his time and how often each thing has happened to him, to show that chance has not left him
+    /// stuck.
     std::string Summary() const;
+    /// The things that a round should bring that have not happened yet.
+    std::vector<std::string_view> Missed() const;
 
 private:
     void Act();
@@ -28,6 +37,7 @@ private:
     void Press(std::span<const std::string_view> keys, std::span<const std::string_view> padButtons);
     void Click();
     void Kill();
+    void VisitAFight();
     template <class Kind>
     void Visit();
 
@@ -41,6 +51,12 @@ private:
     std::string_view held_;
     int framesToWait_ = 0;
     std::map<std::string_view, int> framesSpent_;
+    /// How often he has come to each way of spending time, and how often each act has done what it is for.
+    std::map<std::string_view, int> happened_;
+    std::string_view doing_;
+    /// He starts in the main menu.
+    int scene_ = 0;
+    bool travels_ = false;
 };
 
 }  // namespace Quorvath::Soak

@@ -61,6 +61,13 @@ void Renderer::OnDisable()
         toldVisible_.reset();
 }
 
+Renderer::~Renderer()
+{
+    for (const Ref<Material>& material : ownMaterials_)
+        if (material)
+            Destroy(material);
+}
+
 void Renderer::OnDestroy()
 {
     for (const Ref<Material>& material : ownMaterials_)

@@ -37,6 +37,8 @@ public:
 
 protected:
     Renderer() = default;
+    /// Also one that never ran, and so had no OnDestroy, takes its own copies with it.
+    ~Renderer() override;
 
 private:
     friend Reflection<Renderer>;

@@ -123,6 +123,8 @@ public:
     void SpawnDied();
     void SpawnAdded() { ++_spawnsInWave; }
     int TotalSpawned() const { return _totalSpawns + _spawnsDead; }
+    /// Its spawns that the world spawner has not yet taken back.
+    int LiveSpawns() const { return _totalSpawns; }
     bool SpawnMaxReached() const { return TotalSpawned() == _maxSpawns; }
     void IncSpawnTotal() { ++_totalSpawns; }
     void DecSpawnTotal() { --_totalSpawns; }

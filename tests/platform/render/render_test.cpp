@@ -91,6 +91,13 @@ TEST(Material, OwnCopiesLeaveTheSharedOneAloneAndCanBeRestored)
     Destroy(renderer);
     scene.RunFrames(2);
     EXPECT_TRUE(shared && !own);
+
+    // A renderer that never ran, below a switched-off object, takes its copies with it too.
+    scene.Load("- {name: B, children: [{name: Off, active: false, components: {MeshRenderer: {}}}]}");
+    const Ref<Material> unused = scene.At<Renderer>("/B/Off")->OwnMaterials()[0];
+    Destroy(scene.At("/B"));
+    scene.RunFrames(2);
+    EXPECT_FALSE(unused);
 }
 
 TEST(ParticleSystem, PlaysWithItsChildrenUntilTheLastParticleDies)

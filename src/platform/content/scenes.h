@@ -35,6 +35,9 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
     std::shared_ptr<SceneLoad> LoadAsync(int buildIndex);
 
+    /// The scene coming in over frames, whoever asked for it; null while there is none.
+    const std::shared_ptr<SceneLoad>& CurrentLoad() const { return isGradual_ ? request_ : none_; }
+
     /// For a host, between frames. Throws a `Content::Error`.
     void LoadNow(std::string_view name);
 
@@ -57,6 +60,7 @@ private:
     std::string activeName_;
     std::shared_ptr<SceneLoad> request_;
     bool isGradual_ = false;
+    const std::shared_ptr<SceneLoad> none_;
     std::unique_ptr<Content::TreeBuilder> prepared_;
 };
 

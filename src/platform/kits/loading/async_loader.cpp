@@ -8,21 +8,29 @@ REFLECT(AsyncLoader, FIELDS(minimumTime), OPERATIONS(Load));
 
 void AsyncLoader::Load(std::string_view scene)
 {
-    *current_ = Scenes::Get().LoadAsync(scene);
-    if (minimumTime > 0 && IsRunning())
-        Restart("HoldBack", HoldBack());
+    Scenes::Get().LoadAsync(scene);
+    HoldBack();
 }
 
 const SceneLoad* AsyncLoader::CurrentLoad()
 {
-    const SceneLoad* const load = current_->get();
+    const SceneLoad* const load = Scenes::Get().CurrentLoad().get();
     return load && !load->isDone ? load : nullptr;
 }
 
-Routine AsyncLoader::HoldBack()
+void AsyncLoader::HoldBack()
 {
-    held_ = *current_;
+    const std::shared_ptr<SceneLoad>& load = Scenes::Get().CurrentLoad();
+    if (!load || load->isDone || minimumTime <= 0 || !IsRunning() || load == held_)
+        return;
+    Admit();
+    held_ = load;
     held_->allowActivation = false;
+    Restart("Release", Release());
+}
+
+Routine AsyncLoader::Release()
+{
     co_await RealSeconds(minimumTime);
     Admit();
 }

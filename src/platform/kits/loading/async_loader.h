@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "platform/content/scenes.h"
-#include "platform/core/static.h"
 #include "platform/scene/component.h"
 
 namespace Quorvath {
 
-/// Loads a scene over several frames, and holds that load where a loading screen can read its progress.
+/// Loads a scene over several frames, and keeps the old scene, with its loading screen, for a while at the least.
 class AsyncLoader : public Component {
 public:
     /// Real seconds for which the old scene, and so the loading screen, stays at the least.
@@ -16,16 +15,17 @@ public:
 
     void Load(std::string_view scene);
 
-    /// Null while no load is under way.
+    /// The scene coming in over frames, whoever asked for it; null while there is none.
     static const SceneLoad* CurrentLoad();
 
+    /// Holds back a load that someone else began before this loader was switched on.
+    void OnEnable() override { HoldBack(); }
     void OnDisable() override { Admit(); }
 
 private:
-    Routine HoldBack();
+    void HoldBack();
+    Routine Release();
     void Admit();
-
-    static inline Static<std::shared_ptr<SceneLoad>> current_;
 
     std::shared_ptr<SceneLoad> held_;
 };

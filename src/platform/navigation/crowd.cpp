@@ -26,8 +26,17 @@ void Crowd::FillGrid()
         if (!walker.CatchUp())
             continue;
         const Vec3 position = walker.Position();
-        const glm::ivec2 cell(glm::floor(Vec2(position.x, position.z) / CellSize));
-        members_.push_back({&walker, position, walker.agent.radius, walker.IsWalking(), cell});
+        const bool isWalking = walker.IsWalking();
+        const Vec3 heading = isWalking ? Normalized(walker.Velocity()) : Vec3();
+        members_.push_back({.walker = &walker,
+                            .position = position,
+                            .destination = walker.Destination(),
+                            .heading = heading,
+                            .right = glm::cross(WorldUp, heading),
+                            .radius = walker.agent.radius,
+                            .serial = walker.agent.Serial(),
+                            .isWalking = isWalking,
+                            .cell = glm::ivec2(glm::floor(Vec2(position.x, position.z) / CellSize))});
     }
     buckets_.assign(std::bit_ceil(4 * members_.size()), nullptr);
     for (Member& member : members_)
@@ -71,20 +80,18 @@ void Crowd::Mind(const Member& member, const Member& other, Crowding& crowding)
     // Whoever walks gives way to whoever stands. Of two on the same spot, the older steps to the right.
     const float room = member.radius + other.radius;
     if (distance < room - Slack && (member.isWalking || !other.isWalking)) {
-        const bool isOlder = member.walker->agent.Serial() < other.walker->agent.Serial();
+        const bool isOlder = member.serial < other.serial;
         const Vec3 away = distance > Slack ? -toOther / distance : isOlder ? WorldRight : -WorldRight;
         crowding.push += away * (room - distance);
     }
     if (!member.isWalking)
         return;
     if (!other.isWalking && distance < room * Berth)
-        crowding.isGoalTaken |= Distance(other.position, member.walker->Destination()) < room * Berth;
+        crowding.isGoalTaken |= Distance(other.position, member.destination) < room * Berth;
 
-    const Vec3 heading = Normalized(member.walker->Velocity());
-    const Vec3 right = glm::cross(WorldUp, heading);
-    const float aside = glm::dot(toOther, right);
-    if (glm::dot(toOther, heading) > 0 && std::abs(aside) < room * Berth)
-        crowding.swerve += (aside > Slack ? -right : right) * InverseLerp(CellSize, room, distance);
+    const float aside = glm::dot(toOther, member.right);
+    if (glm::dot(toOther, member.heading) > 0 && std::abs(aside) < room * Berth)
+        crowding.swerve += (aside > Slack ? -member.right : member.right) * InverseLerp(CellSize, room, distance);
 }
 
 }  // namespace Quorvath

@@ -16,11 +16,17 @@ public:
     void Run(Pass pass) override;
 
 private:
-    /// An agent as it stood when the frame's moves began.
+    /// An agent as it stood when the frame's moves began, with all that the others look at, so that the look goes no
+    /// further than the list.
     struct Member {
         Walker* walker;
         Vec3 position;
+        Vec3 destination;
+        /// Zero while it stands.
+        Vec3 heading;
+        Vec3 right;
         float radius;
+        std::uint32_t serial;
         bool isWalking;
         glm::ivec2 cell;
         const Member* nextInBucket;

@@ -28,7 +28,9 @@ Ref<AnimatorCullingManager> AnimatorCulling::manager()
 
 Ref<Animator> AnimatorCulling::currentAnimator() const
 {
-    return Owner().Get<Animator>();
+    if (!animator_)
+        animator_ = Owner().Get<Animator>();
+    return animator_;
 }
 
 void AnimatorCulling::OnEnable()

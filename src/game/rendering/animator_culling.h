@@ -34,6 +34,9 @@ public:
 private:
     void Animate();
     void MeasureDistance();
+
+    /// Found once, and again only once it is gone: the search is the dearer part of a frame that animates nothing.
+    mutable Ref<Animator> animator_;
 };
 
 /// On a camera: once a second, gives each registered animator the rate of its tier of distance.

@@ -5,8 +5,6 @@
 namespace Quorvath {
 namespace {
 
-constexpr float Tiny = 1e-6f;
-
 int Saturate(double whole)
 {
     using Limits = std::numeric_limits<int>;
@@ -142,22 +140,6 @@ float DeltaAngle(float from, float to)
 {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-bool IsFinite(Vec3 vector)
-{
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
-bool IsFinite(Quat rotation)
-{
-    return std::isfinite(glm::dot(rotation, rotation));
-}
-
-Vec3 Normalized(Vec3 vector)
-{
-    const float length = Length(vector);
-    return length > Tiny && std::isfinite(length) ? vector / length : Vec3();
 }
 
 float Angle(Vec3 from, Vec3 to)

@@ -119,8 +119,18 @@ float Repeat(float value, float length);
 /// The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
 
-bool IsFinite(Vec3 vector);
-bool IsFinite(Quat rotation);
+/// Shorter than this, a vector has no direction.
+inline constexpr float Tiny = 1e-6f;
+
+inline bool IsFinite(Vec3 vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+inline bool IsFinite(Quat rotation)
+{
+    return std::isfinite(glm::dot(rotation, rotation));
+}
 
 inline float Length(Vec3 vector)
 {
@@ -144,7 +154,11 @@ inline Vec3 Flat(Vec3 vector)
 }
 
 /// Of length 1, or zero when the vector has no direction.
-Vec3 Normalized(Vec3 vector);
+inline Vec3 Normalized(Vec3 vector)
+{
+    const float length = Length(vector);
+    return length > Tiny && std::isfinite(length) ? vector / length : Vec3();
+}
 float Angle(Vec3 from, Vec3 to);
 float Angle(Quat from, Quat to);
 /// The heading of a direction: 0 along z, 90 along x.

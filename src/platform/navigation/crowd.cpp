@@ -1,12 +1,16 @@
 #include "platform/navigation/crowd.h"
 
+#include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace Quorvath {
 namespace {
 
 /// Also the farthest that an agent looks.
 constexpr float CellSize = 2.5f;
+/// Nor does it look at those above or below it.
+constexpr float Storey = 1.5f;
 
 }  // namespace
 
@@ -26,32 +30,67 @@ void Crowd::FillGrid()
         if (!walker.CatchUp())
             continue;
         const Vec3 position = walker.Position();
-        const glm::ivec2 cell(glm::floor(Vec2(position.x, position.z) / CellSize));
-        members_.push_back({&walker, position, walker.agent.radius, walker.IsWalking(), cell});
+        const bool isWalking = walker.IsWalking();
+        const Vec3 heading = isWalking ? Normalized(walker.Velocity()) : Vec3();
+        members_.push_back({.walker = &walker,
+                            .position = position,
+                            .destination = walker.Destination(),
+                            .heading = heading,
+                            .right = glm::cross(WorldUp, heading),
+                            .radius = walker.agent.radius,
+                            .serial = walker.agent.Serial(),
+                            .isWalking = isWalking,
+                            .cell = glm::ivec2(glm::floor(Vec2(position.x, position.z) / CellSize))});
     }
-    buckets_.assign(std::bit_ceil(4 * members_.size()), nullptr);
-    for (Member& member : members_)
-        member.nextInBucket = std::exchange(buckets_[BucketOf(member.cell)], &member);
+    // Sorted by counting, so that each bucket lies in one piece.
+    bucketStarts_.assign(std::bit_ceil(4 * members_.size()) + 1, 0);
+    for (const Member& member : members_)
+        ++bucketStarts_[BucketOf(member.cell) + 1];
+    std::partial_sum(bucketStarts_.begin(), bucketStarts_.end(), bucketStarts_.begin());
+    bucketed_.resize(members_.size());
+    near_.resize(members_.size());
+    for (std::size_t index = members_.size(); index-- > 0;) {
+        const Member& member = members_[index];
+        bucketed_[bucketStarts_[BucketOf(member.cell)]++] = {member.position, member.cell,
+                                                             static_cast<std::uint32_t>(index)};
+    }
+    // Each start has moved on to the next bucket's.
+    std::shift_right(bucketStarts_.begin(), bucketStarts_.end(), 1);
+    bucketStarts_.front() = 0;
 }
 
 std::size_t Crowd::BucketOf(glm::ivec2 cell) const
 {
     const glm::uvec2 bits(cell);
-    return (bits.x * 73856093U ^ bits.y * 19349663U) & (buckets_.size() - 1);
+    return (bits.x * 73856093U ^ bits.y * 19349663U) & (bucketStarts_.size() - 2);
 }
 
-Crowding Crowd::Around(const Member& member) const
+std::span<const Crowd::Placed> Crowd::Bucket(std::size_t bucket) const
 {
-    Crowding crowding;
+    return std::span(bucketed_).subspan(bucketStarts_[bucket], bucketStarts_[bucket + 1] - bucketStarts_[bucket]);
+}
+
+Crowding Crowd::Around(const Member& member)
+{
+    const auto self = static_cast<std::uint32_t>(&member - members_.data());
+    // Most of those in the cells around are farther along one axis than an agent looks. They are sifted out without a
+    // branch, which would go the wrong way too often.
+    std::size_t nearCount = 0;
     for (int z = -1; z <= 1; ++z) {
         for (int x = -1; x <= 1; ++x) {
             const glm::ivec2 cell = member.cell + glm::ivec2(x, z);
-            for (const Member* other = buckets_[BucketOf(cell)]; other; other = other->nextInBucket) {
-                if (other->cell == cell && other != &member)
-                    Mind(member, *other, crowding);
+            for (const Placed& other : Bucket(BucketOf(cell))) {
+                const Vec3 gap = other.position - member.position;
+                near_[nearCount] = other.member;
+                nearCount += static_cast<std::size_t>((other.cell == cell) & (other.member != self) &
+                                                      (std::abs(gap.x) <= CellSize) & (std::abs(gap.z) <= CellSize) &
+                                                      (std::abs(gap.y) <= Storey));
             }
         }
     }
+    Crowding crowding;
+    for (const std::uint32_t other : std::span(near_).first(nearCount))
+        Mind(member, members_[other], crowding);
     if (Length(crowding.swerve) > 1)
         crowding.swerve = Normalized(crowding.swerve);
     return crowding;
@@ -59,7 +98,6 @@ Crowding Crowd::Around(const Member& member) const
 
 void Crowd::Mind(const Member& member, const Member& other, Crowding& crowding)
 {
-    constexpr float Storey = 1.5f;
     constexpr float Slack = 0.02f;
     constexpr float Berth = 1.3f;
 
@@ -71,20 +109,18 @@ void Crowd::Mind(const Member& member, const Member& other, Crowding& crowding)
     // Whoever walks gives way to whoever stands. Of two on the same spot, the older steps to the right.
     const float room = member.radius + other.radius;
     if (distance < room - Slack && (member.isWalking || !other.isWalking)) {
-        const bool isOlder = member.walker->agent.Serial() < other.walker->agent.Serial();
+        const bool isOlder = member.serial < other.serial;
         const Vec3 away = distance > Slack ? -toOther / distance : isOlder ? WorldRight : -WorldRight;
         crowding.push += away * (room - distance);
     }
     if (!member.isWalking)
         return;
     if (!other.isWalking && distance < room * Berth)
-        crowding.isGoalTaken |= Distance(other.position, member.walker->Destination()) < room * Berth;
+        crowding.isGoalTaken |= Distance(other.position, member.destination) < room * Berth;
 
-    const Vec3 heading = Normalized(member.walker->Velocity());
-    const Vec3 right = glm::cross(WorldUp, heading);
-    const float aside = glm::dot(toOther, right);
-    if (glm::dot(toOther, heading) > 0 && std::abs(aside) < room * Berth)
-        crowding.swerve += (aside > Slack ? -right : right) * InverseLerp(CellSize, room, distance);
+    const float aside = glm::dot(toOther, member.right);
+    if (glm::dot(toOther, member.heading) > 0 && std::abs(aside) < room * Berth)
+        crowding.swerve += (aside > Slack ? -member.right : member.right) * InverseLerp(CellSize, room, distance);
 }
 
 }  // namespace Quorvath

@@ -119,6 +119,12 @@ void NavAgent::OnDisable()
     Engine::Get<Crowd>().Remove(*walker_);
 }
 
+void NavAgent::OnMoved()
+{
+    if (walker_)
+        walker_->NoteMoved();
+}
+
 Walker* NavAgent::Placed() const
 {
     return IsRunning() && walker_->CatchUp() ? walker_.get() : nullptr;

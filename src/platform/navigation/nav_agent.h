@@ -62,6 +62,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
 
 private:
     /// Its state on the mesh, brought up to date; null while it is off the mesh or switched off.

@@ -20,9 +20,12 @@ bool Walker::CatchUp()
 {
     constexpr float Nudge = 0.5f;
 
-    const Vec3 position = agent.Owner().Position();
     const bool isSameMesh = meshVersion_ == mesh_.Version();
-    if (isSameMesh && (position == seenAt_ || linkEnd_))
+    if (isSameMesh && (!isMoved_ || linkEnd_))
+        return isOnMesh_;
+    const Vec3 position = agent.Owner().Position();
+    isMoved_ = false;
+    if (isSameMesh && position == seenAt_)
         return isOnMesh_;
 
     if (isSameMesh && isOnMesh_ && Distance(position, seenAt_) < Nudge) {
@@ -48,7 +51,7 @@ bool Walker::Warp(Vec3 position)
 {
     LeaveMesh();
     meshVersion_ = mesh_.Version();
-    seenAt_ = agent.Owner().Position();
+    SeeObject();
     if (const std::optional<NavSpot> spot = mesh_.Nearest(position, NavMesh::StartReach)) {
         corridor_.reset(spot->polygon, glm::value_ptr(spot->point));
         isOnMesh_ = true;
@@ -235,7 +238,13 @@ void Walker::RejoinPath()
 void Walker::PutObjectAt(Vec3 point)
 {
     agent.Owner().SetPosition(point + WorldUp * agent.baseOffset);
+    SeeObject();
+}
+
+void Walker::SeeObject()
+{
     seenAt_ = agent.Owner().Position();
+    isMoved_ = false;
 }
 
 void Walker::Face(Vec3 direction)

@@ -24,6 +24,8 @@ public:
 
     /// Follows what others have done to the object and to the mesh, and says whether it is on the mesh.
     bool CatchUp();
+    /// The object's place has changed, or may have: the next CatchUp looks at it.
+    void NoteMoved() { isMoved_ = true; }
     void LeaveMesh();
     bool Warp(Vec3 position);
     void Move(Vec3 offset);
@@ -67,6 +69,7 @@ private:
     /// instead from the farthest of the next polygons of its path that it stands on.
     void RejoinPath();
     void PutObjectAt(Vec3 point);
+    void SeeObject();
     void Face(Vec3 direction);
 
     NavMesh& mesh_;
@@ -75,6 +78,8 @@ private:
     int meshVersion_ = -1;
     /// Where it last saw or put its object.
     Vec3 seenAt_;
+    /// Whether the object has been moved since, which spares a look at it in most frames.
+    bool isMoved_ = true;
 
     PathStatus status_ = PathStatus::Invalid;
     Vec3 destination_;

@@ -11,12 +11,23 @@ void Visibility::Run(Pass /*pass*/)
 
     constexpr std::uint32_t Listens = BitOf(Hook::BecameVisible) | BitOf(Hook::BecameInvisible);
     changes_.clear();
-    for (const Stage::SameType& components : Stage::Current().ComponentsByType()) {
+    const Stage& stage = Stage::Current();
+    if (std::exchange(foundShape_, stage.ShapeVersion()) != stage.ShapeVersion())
+        found_.clear();
+    std::size_t place = 0;
+    for (const Stage::SameType& components : stage.ComponentsByType()) {
         if (!components.First() || (components.First()->GetType().hooks & Listens) == 0)
             continue;
         for (const Component& listener : components) {
-            if (listener.IsRunning())
-                Check(listener.Owner());
+            if (place == found_.size())
+                found_.emplace_back();
+            Found& found = found_[place++];
+            if (!listener.IsRunning())
+                continue;
+            // Where there was none, or it has been destroyed since, the search is made again.
+            if (!found.isSought || !found.renderer)
+                found = {listener.Owner().GetInChildren<Renderer>(Inactive::Include), true};
+            Check(listener.Owner(), found.renderer.Get());
         }
     }
 
@@ -29,9 +40,8 @@ void Visibility::Run(Pass /*pass*/)
     }
 }
 
-void Visibility::Check(Object& object)
+void Visibility::Check(Object& object, Renderer* renderer)
 {
-    Renderer* const renderer = object.GetInChildren<Renderer>(Inactive::Include).Get();
     if (!renderer)
         return;
     const bool isVisible =

@@ -30,11 +30,20 @@ private:
         bool isVisible;
     };
 
+    /// The renderer below a listener's object.
+    struct Found {
+        Ref<Renderer> renderer;
+        bool isSought = false;
+    };
+
     void Run(Pass pass) override;
-    void Check(Object& object);
+    void Check(Object& object, Renderer* renderer);
 
     std::vector<CameraView> views_;
     std::vector<Change> changes_;
+    /// For each listener in the order of the visit, kept while the scene's trees keep their shape.
+    std::vector<Found> found_;
+    std::uint64_t foundShape_ = 0;
 };
 
 }  // namespace Quorvath

@@ -103,6 +103,7 @@ void Object::SetSiblingIndex(int index)
 {
     if (!parent_)
         return;
+    ++Stage::Current().shapeVersion_;
     std::vector<Object*>& siblings = parent_->children_;
     RemoveFirst(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), this);

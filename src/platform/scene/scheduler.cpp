@@ -20,6 +20,10 @@ void Scheduler::Timeline::Admit(std::size_t taskCount)
         std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
     }
     newcomers_.clear();
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_));
+    queueHead_ = 0;
+    queue_.insert(queue_.end(), newlyQueued_.begin(), newlyQueued_.end());
+    newlyQueued_.clear();
 
     // The alarm of a stopped task stays until it is due. Do not let long ones pile up.
     if (heap_.size() > 2 * taskCount) {
@@ -28,15 +32,25 @@ void Scheduler::Timeline::Admit(std::size_t taskCount)
     }
 }
 
+bool Scheduler::Timeline::IsQueueFirst() const
+{
+    return queueHead_ < queue_.size() && (heap_.empty() || heap_.front() > queue_[queueHead_]);
+}
+
 std::optional<Scheduler::Alarm> Scheduler::Timeline::Due(Microseconds now) const
 {
-    if (heap_.empty() || heap_.front().due > now)
+    if (heap_.empty() && queueHead_ == queue_.size())
         return {};
-    return Alarm{heap_.front().due - now, heap_.front().ticket, heap_.front().task};
+    const Alarm& first = IsQueueFirst() ? queue_[queueHead_] : heap_.front();
+    if (first.due > now)
+        return {};
+    return Alarm{first.due - now, first.ticket, first.task};
 }
 
 Scheduler::Alarm Scheduler::Timeline::Pop()
 {
+    if (IsQueueFirst())
+        return queue_[queueHead_++];
     std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
     const Alarm alarm = heap_.back();
     heap_.pop_back();
@@ -100,8 +114,8 @@ void Scheduler::Sleep(Task& task, Wait::Clock clock, Microseconds length)
         return;
     task.ticket = ++lastTicket_;
     switch (clock) {
-    case Wait::Clock::Scaled: scaled_.Add({Time::Ticks() + length, task.ticket, &task}); break;
-    case Wait::Clock::Real: real_.Add({Time::RealTicks() + length, task.ticket, &task}); break;
+    case Wait::Clock::Scaled: scaled_.Add({Time::Ticks() + length, task.ticket, &task}, length == 0); break;
+    case Wait::Clock::Real: real_.Add({Time::RealTicks() + length, task.ticket, &task}, length == 0); break;
     case Wait::Clock::EndOfFrame: atEndOfFrame_.push_back({0, task.ticket, &task}); break;
     }
 }

@@ -60,15 +60,22 @@ private:
 
     class Timeline {
     public:
-        void Add(const Alarm& alarm) { newcomers_.push_back(alarm); }
+        /// The alarms of waits of no length, as for the next frame, come in order, and queue instead of sorting.
+        void Add(const Alarm& alarm, bool isQueued) { (isQueued ? newlyQueued_ : newcomers_).push_back(alarm); }
         void Admit(std::size_t taskCount);
         /// The earliest alarm if it is due, with its time counted from `now`.
         std::optional<Alarm> Due(Microseconds now) const;
         Alarm Pop();
 
     private:
+        bool IsQueueFirst() const;
+
         std::vector<Alarm> heap_;
         std::vector<Alarm> newcomers_;
+        /// Earliest first, from `queueHead_` on.
+        std::vector<Alarm> queue_;
+        std::size_t queueHead_ = 0;
+        std::vector<Alarm> newlyQueued_;
     };
 
     Task& NewTask(Component& owner, Task::Kind kind, std::string_view name);

@@ -142,6 +142,7 @@ void Stage::Relink(Object& object, Object* parent)
 
 void Stage::Link(Object& object, Object* parent)
 {
+    ++shapeVersion_;
     object.parent_ = parent;
     if (parent)
         parent->children_.push_back(&object);
@@ -151,6 +152,7 @@ void Stage::Link(Object& object, Object* parent)
 
 void Stage::Unlink(Object& object)
 {
+    ++shapeVersion_;
     if (Object* parent = std::exchange(object.parent_, nullptr)) {
         // Pools take and return their last children, so the search begins there.
         std::vector<Object*>& siblings = parent->children_;
@@ -173,6 +175,7 @@ void Stage::Place(Object& object)
 
 void Stage::Index(Component& component)
 {
+    ++shapeVersion_;
     const std::size_t index = component.GetType().index;
     if (index >= componentsByType_.size())
         componentsByType_.resize(index + 1);

@@ -52,6 +52,9 @@ public:
     Directory& Tags() { return tags_; }
     Scheduler& Tasks() { return scheduler_; }
     const std::vector<SameType>& ComponentsByType() const { return componentsByType_; }
+    /// Changes whenever a component or an object joins the scene's trees, leaves them or moves within them, so that
+    /// what a search found there may be kept until then.
+    std::uint64_t ShapeVersion() const { return shapeVersion_; }
     std::vector<Object*> Roots() const;
 
     /// Off stage, below a `parent` that is off stage too.
@@ -85,6 +88,8 @@ public:
     void ReleaseMemory();
 
 private:
+    friend class Object;
+
     using RootChain = Chain<Object, &Object::rootLink_>;
 
     struct Doom {
@@ -121,6 +126,7 @@ private:
     RootChain offStageRoots_;
     Chain<Asset, &Asset::link_> assets_;
     std::vector<SameType> componentsByType_;
+    std::uint64_t shapeVersion_ = 0;
 
     Scheduler scheduler_;
     std::array<Roster, 4> rosters_ = {Roster(Hook::PhysicsStep), Roster(Hook::Frame), Roster(Hook::LateFrame),

@@ -129,6 +129,7 @@ void Stage::Bury(Component& component)
         scheduler_.Stop(component, Task::Kind::Routine);
         scheduler_.Stop(component, Task::Kind::Call);
     }
+    ++shapeVersion_;
     RemoveFirst(component.owner_->components_, &component);
     if (component.owner_->isPlaced_)
         componentsByType_[component.GetType().index].Remove(component);

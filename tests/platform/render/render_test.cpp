@@ -70,6 +70,33 @@ TEST(Renderer, ListenersHearWhenTheirObjectEntersAndLeavesTheView)
     EXPECT_EQ(lookout->heard, "+-+-");
 }
 
+TEST(Renderer, ListenersFollowTheFirstRendererBelowThemAsTheTreeChanges)
+{
+    TestScene scene;
+    scene.Load(R"(
+- {name: Eye, components: {Camera: {}}}
+- {name: Thing, position: [0, 0, -5], children: [{name: Model, components: {MeshRenderer: {}}}]}
+- {name: Ahead, position: [0, 0, 5], components: {MeshRenderer: {}}}
+)");
+    const auto thing = scene.At("/Thing");
+    const auto ahead = scene.At("/Ahead");
+    const auto lookout = thing->Add<Lookout>();
+    scene.RunFrames(1);
+    ahead->SetParent(thing);
+    scene.RunFrames(1);
+    EXPECT_EQ(lookout->heard, "");
+
+    // Now the first renderer below the listener is the one in view.
+    ahead->SetSiblingIndex(0);
+    scene.RunFrames(1);
+    EXPECT_EQ(lookout->heard, "+");
+    Destroy(ahead);
+    scene.RunFrames(1);
+    thing->SetPosition({0, 0, 5});
+    scene.RunFrames(1);
+    EXPECT_EQ(lookout->heard, "++");
+}
+
 TEST(Material, OwnCopiesLeaveTheSharedOneAloneAndCanBeRestored)
 {
     TestScene scene;

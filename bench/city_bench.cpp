@@ -75,7 +75,7 @@ void CityFrame(benchmark::State& state)
         game.RunFrame(FrameLength);
 }
 
-BENCHMARK(CityFrame)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFrame)->Arg(50)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quorvath

@@ -72,9 +72,4 @@ void Component::CancelAllCalls()
     Tasks().Stop(*this, Task::Kind::Call);
 }
 
-bool Component::HasPendingCall(std::string_view operation) const
-{
-    return Scheduler::Has(*this, Task::Kind::Call, operation);
-}
-
 }  // namespace Quorvath

@@ -47,7 +47,6 @@ public:
     void CallRepeatedly(std::string_view operation, float delay, float period);
     void CancelCall(std::string_view operation);
     void CancelAllCalls();
-    bool HasPendingCall(std::string_view operation) const;
 
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}

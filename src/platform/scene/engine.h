@@ -95,13 +95,6 @@ public:
         return static_cast<T&>(*service_<T>);
     }
 
-    /// The service if something has asked for it already, or null.
-    template <class T>
-    static T* Peek()
-    {
-        return static_cast<T*>(service_<T>);
-    }
-
     const EngineOptions& Options() const { return options_; }
 
     /// Runs one frame that covers `realDelta` of real time. Does nothing once the game has quit.

@@ -75,6 +75,8 @@ void CityFrame(benchmark::State& state)
         game.RunFrame(FrameLength);
 }
 
+// The same frames after the same settling for both crowds: left to itself the library would run many more frames of the
+// smaller one, which by then has spread out, and compare two different moments of the city.
 BENCHMARK(CityFrame)->Arg(50)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

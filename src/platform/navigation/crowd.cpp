@@ -82,9 +82,9 @@ Crowding Crowd::Around(const Member& member)
             for (const Placed& other : Bucket(BucketOf(cell))) {
                 const Vec3 gap = other.position - member.position;
                 near_[nearCount] = other.member;
-                nearCount += static_cast<std::size_t>((other.cell == cell) & (other.member != self) &
-                                                      (std::abs(gap.x) <= CellSize) & (std::abs(gap.z) <= CellSize) &
-                                                      (std::abs(gap.y) <= Storey));
+                nearCount += std::size_t{other.cell == cell} & std::size_t{other.member != self} &
+                             std::size_t{std::abs(gap.x) <= CellSize} & std::size_t{std::abs(gap.z) <= CellSize} &
+                             std::size_t{std::abs(gap.y) <= Storey};
             }
         }
     }

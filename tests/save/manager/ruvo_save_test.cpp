@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "platform/content/library.h"
 #include "platform/kits/character/inventory/backpack.h"
 #include "save/manager/save_lite.h"
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
 #include "save/player/player_stats.h"
+#include "save/records/qel_assets.h"
 #include "save/records/string_obfuscator.h"
 #include "support/full_disk.h"
 #include "world/lives/lives.h"
@@ -363,6 +365,15 @@ TEST(SaveFiles, ScrambleEachByteWithTheLeadingKey)
         ASSERT_TRUE(key >= 127 && key <= 253) << key;
         ASSERT_EQ(bytes.substr(1), std::string({static_cast<char>(key + 0xd0), static_cast<char>(key + 0xb6)}));
     }
+}
+
+TEST(SaveFiles, TheMenuTextAssetsLoadFromContent)
+{
+    TestScene scene;
+    scene.Provide("assets/enums", "type: Qel_InternEnums\n");
+    scene.Provide("assets/texts", "type: Qel_MenusLocData\ncurrentLanguage: Spanish\n");
+    EXPECT_TRUE(LoadAsset<Qel_InternEnums>("assets/enums"));
+    EXPECT_EQ(LoadAsset<Qel_MenusLocData>("assets/texts")->currentLanguage, Qel_InternEnums::Language::Spanish);
 }
 
 TEST(SaveFiles, KeepTheirKeysAndOrder)

@@ -45,7 +45,7 @@ struct CampScene : SpawnerScene {
     explicit CampScene(const std::string& objects, std::string_view spawner = "")
     {
         Provide("assets/waves", "type: IntValue\n");
-        Provide("templates/boss", "{name: Boss, components: {Spawnable: {_requiresNavMesh: false}}}");
+        Provide("templates/boss", "{name: Boss, scale: [2, 2, 2], components: {Spawnable: {_requiresNavMesh: false}}}");
         Provide("assets/highwolves", R"(
 type: SpawnerHerd
 herdPrefabs: [{prefab: !asset templates/wolf, overrideElevation: true, minElevation: 500, maxElevation: 600}]
@@ -170,8 +170,12 @@ TEST(SpawnerArea, AnEliminatedWaveResetsAfterItsDurationAndItsChosenWaveBringsTh
                           "_onWaveCompleteEventHandler: [[!asset assets/waves, IntValue.Add, 1]]"}));
     const auto bosses = [] {
         int count = 0;
-        for (const Ref<Spawnable>& spawn : FindAll<Spawnable>())
-            count += spawn->Owner().Name().starts_with("Boss") ? 1 : 0;
+        for (const Ref<Spawnable>& spawn : FindAll<Spawnable>()) {
+            if (!spawn->Owner().Name().starts_with("Boss"))
+                continue;
+            ++count;
+            EXPECT_TRUE(IsNear(spawn->OriginalScale(), {2, 2, 2})) << "the boss knows its template's scale";
+        }
         return count;
     };
     scene.WalkIn();

@@ -2,6 +2,7 @@
 
 #include "platform/content/library.h"
 #include "platform/kits/character/inventory/backpack.h"
+#include "platform/render/light.h"
 #include "save/manager/save_lite.h"
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
@@ -28,6 +29,8 @@ TEST(SaveManager, KeepsThePlayerAcrossLaunchesInBothForms)
         Stats().playerStats = {"Žofia", 4};
         Stats().gameTime.seconds = 58.5f;
         vPlayerLight::instance->PlayLight_SetCustom(2.5f);
+        vPlayerLight::instance->Color_UpdateNoFade(Color(1, 0.75f, 0.5f));
+        vPlayerLight::instance->PlayLight_ActiveState(false);
         scene.save->RuvoData_Update();
         scene.RunSeconds(0.38);
         EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 0);
@@ -42,6 +45,8 @@ TEST(SaveManager, KeepsThePlayerAcrossLaunchesInBothForms)
         EXPECT_EQ(Stats().playerStats.name, "Žofia");
         EXPECT_EQ(Stats().gameTime.seconds, 58);
         EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 2.5f);
+        EXPECT_EQ(vPlayerLight::instance->GetColor(), Color(1, 0.75f, 0.5f));
+        EXPECT_FALSE(vPlayerLight::instance->playLight->IsEnabled());
     }
 }
 

@@ -110,6 +110,15 @@ TEST(SpawnerWorld, CapsRefuseOnlyAtTheirLimits)
     EXPECT_TRUE(town.spawner->Spawn(uncounted, false, true, true));
     EXPECT_EQ(town.spawner->TotalSpawns(), 2);
     EXPECT_EQ(town.spawner->GetPopulation(town.walker), 3);
+    // A population cap is reached only by a population that equals it; a template never spawned has reached none.
+    for (const auto& [cap, reached] : {std::pair{3, true}, {4, false}, {2, false}}) {
+        SpawnData capped = Town::Request(town.walker);
+        capped.populationCap = cap;
+        EXPECT_EQ(town.spawner->PopulationReached(capped), reached) << cap;
+    }
+    SpawnData statues = Town::Request(town.statue);
+    statues.populationCap = 0;
+    EXPECT_FALSE(town.spawner->PopulationReached(statues));
 
     town.spawner->_maxSpawns = 15;
     EXPECT_FALSE(town.spawner->Spawn(Town::Request(town.walker, {}, 0, "Birds"), false, true, true));

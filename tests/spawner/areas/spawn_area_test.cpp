@@ -101,6 +101,21 @@ TEST(SpawnerArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
     EXPECT_EQ(scene.Alive(), 10) << "so the re-armed area's next wave makes up for them";
 }
 
+TEST(SpawnerArea, PlacesItsWaveOnItsSpawnPointsTurnedAsThePointsAre)
+{
+    CampScene scene(std::string(R"(
+- {name: Post, position: [4, 0, 3], rotation: [0, 90, 0]}
+)") + Camp({"_maxSpawns: 2", "_spawningMethod: SpawnPoints", "_spawnPoints: [{transform: /Post}]",
+            "_conformRotation: true"}));
+    scene.WalkIn();
+    scene.RunSeconds(1);
+    ASSERT_EQ(scene.Alive(), 2);
+    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp")) {
+        EXPECT_TRUE(IsNear(wolf->Owner().Position(), {4, 0, 3}));
+        EXPECT_TRUE(IsNear(wolf->Owner().Rotation() * Vec3(0, 0, 1), {1, 0, 0}));
+    }
+}
+
 TEST(SpawnerArea, AWaveWhoseRulesKeepFailingStopsAfterTenPassesForEachSpawn)
 {
     CampScene scene(Camp({"_maxSpawns: 10", "_spawnInterval: 0.01"},

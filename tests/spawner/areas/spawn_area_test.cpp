@@ -85,8 +85,10 @@ TEST(SpawnerArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
     EXPECT_EQ(scene.camp->_spawnsInWave, 5);
     EXPECT_TRUE(scene.camp->_spawningComplete);
     EXPECT_EQ(scene.CountLogged("Spawning complete, Total Spawns = 5, Max Spawns = 5, iterations = 5"), 1);
-    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp"))
+    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp")) {
         EXPECT_LE(glm::length(wolf->Owner().Position() * Vec3(1, 0, 1)), 15.001f);
+        EXPECT_TRUE(IsNear(wolf->Owner().Rotation() * Vec3(0, 1, 0), {0, 1, 0})) << "turned about the vertical only";
+    }
 
     scene.WalkOut();
     scene.RunSeconds(1);

@@ -33,7 +33,7 @@ void InternetVerifier::OnLateFrame()
 
 void InternetVerifier::Block()
 {
-    // A connection that came back only briefly leaves its hiding pending; this spell waits for a return of its own.
+    // A connection that came back only briefly left its hiding pending: this loss waits for a return of its own.
     CancelCall("HideBlockScreen");
     blackOverlay->SetActive(true);
     redWifi->SetActive(true);

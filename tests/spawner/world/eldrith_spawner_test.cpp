@@ -220,6 +220,10 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
     town.spawner->Despawn(counted);
     const int freeInstances = walkers->PoolCount();
     EXPECT_EQ(freeInstances, 10);
+    // The last one back takes the template's population with it, so that not even a cap of 0 counts as reached.
+    SpawnData uncapped = Town::Request(town.walker);
+    uncapped.populationCap = 0;
+    EXPECT_FALSE(town.spawner->PopulationReached(uncapped));
     for (const Ref<Object>& twice : {counted, uncounted}) {
         town.spawner->Despawn(twice);
         EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it is already back in its pool."),

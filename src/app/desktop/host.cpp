@@ -87,11 +87,12 @@ void SuitQualityToMachine()
 }
 
 /// Returns false once the player has closed the window.
-bool FeedEvents()
+bool FeedEvents(const Window& window)
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
+        window.ToPicture(event);
         FeedEvent(event);
     }
     return true;
@@ -115,14 +116,14 @@ void Play(const HostOptions& options)
     SuitQualityToMachine();
     Engine::Get<Presenter>().present = [&] {
         speakers.Follow();
-        painter.Paint();
+        painter.Paint(window.Framed());
         window.Present();
     };
     Scenes::Get().LoadNow(engine->Options().scenes.front());
 
     for (FramePacer pacer; !engine->HasQuit();) {
         const Microseconds length = pacer.Wait();
-        if (IsQuitSignalled() || !FeedEvents())
+        if (IsQuitSignalled() || !FeedEvents(window))
             engine->RequestQuit();
         window.Synchronize();
         engine->RunFrame(length);

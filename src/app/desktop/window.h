@@ -1,12 +1,26 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 
 #include "platform/render/screen.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Quorvath::Desktop {
+
+/// Where a picture is shown on a surface of another size: as large as it fits, in the middle, with bars where the
+/// shapes differ. In pixels, from the bottom left.
+struct Frame {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+    /// The whole surface, bars included.
+    glm::ivec2 surface{0};
+
+    static Frame Around(glm::ivec2 picture, glm::ivec2 surface);
+    bool operator==(const Frame&) const = default;
+};
 
 /// A window with a current OpenGL ES 3 context.
 class Window {
@@ -21,8 +35,13 @@ public:
 
     /// Smallest first.
     std::vector<Resolution> Resolutions() const;
-    /// In pixels. A window on a display starts no larger than the display.
+    /// The picture that the game draws, in pixels. A window on a display starts no larger than the display; in full
+    /// screen the picture keeps the size that the game chose, and is stretched over the display.
     const Resolution& Size() const { return resolution_; }
+    /// Where the picture goes in the window.
+    Frame Framed() const { return Frame::Around({resolution_.width, resolution_.height}, drawable_); }
+    /// Moves where the pointer or a finger is, from the window's place to the picture's.
+    void ToPicture(SDL_Event& event) const;
     /// Applies what the game has asked of the screen and the cursor, and tells it the size that the window really has.
     void Synchronize();
     void Present();
@@ -39,6 +58,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     void* context_ = nullptr;
     Resolution resolution_;
+    glm::ivec2 drawable_{0};
     bool isFullScreen_ = false;
     int vSyncCount_ = -1;
 };

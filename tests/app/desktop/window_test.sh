@@ -31,11 +31,12 @@ refuses() {
 
 # The screen's pixels, four bytes each, are the end of the display's file.
 width=1280 height=720
+# middle_pixel [RIGHT]: the pixel in the middle of the screen, or RIGHT pixels to its right
 middle_pixel() {
     local file=$work/Xvfb_screen0
-    od -An -tx1 -N3 -j $(($(stat -c %s "$file") - (width * height / 2 - width / 2) * 4)) "$file" | tr -d ' '
+    od -An -tx1 -N3 -j $(($(stat -c %s "$file") - (width * height / 2 - width / 2 - ${1:-0}) * 4)) "$file" | tr -d ' '
 }
-is_red() { [ "$(middle_pixel)" = 0000ff ]; }
+is_red() { [ "$(middle_pixel "$@")" = 0000ff ]; }
 is_black() { [ "$(middle_pixel)" = 000000 ]; }
 is_street() { ! is_red && ! is_black; }
 
@@ -67,6 +68,12 @@ xdotool search --name Quorvath windowfocus --sync key Return
 eventually "Return to press the focused button" is_red
 xdotool mousemove 190 160 click 1
 eventually "a click to press the button under it" is_street
+
+# A picture of 800 by 450 shows the red square 125 pixels wide; stretched over the display, it is 200 wide.
+xdotool mousemove 190 203 click 1
+sleep 1
+xdotool mousemove 190 100 click 1
+eventually "a small full screen to fill the display, and the pointer to find the button in it" is_red 80
 quit_by TERM
 
 start

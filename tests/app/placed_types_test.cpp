@@ -159,6 +159,7 @@ TEST(PlacedTypes, EveryComponentStandsWhereTheGameOrAPlaytestLoadsIt)
         const bool placed = (inPlaytest ? playtests : game).components.contains(name);
         EXPECT_TRUE(placed) << name
                             << (inPlaytest ? " stands in no playtest" : " stands in nothing that the game loads");
+        EXPECT_FALSE(inPlaytest && game.components.contains(name)) << name << " has a place in the game after all";
     }
 }
 

@@ -115,7 +115,10 @@ void FollowCamera::Reinitialise()
 
 void FollowCamera::OnLateFrame()
 {
-    if (!target || !isFollowing_ || Distance(target->Position(), followedPoint_) > TeleportDistance) {
+    // A player who comes back, revived or shown again, is taken up as one carried off by the game is.
+    const bool isBack = IsAlive(target) && !wasTargetAlive_;
+    wasTargetAlive_ = IsAlive(target);
+    if (!target || !isFollowing_ || isBack || Distance(target->Position(), followedPoint_) > TeleportDistance) {
         Reinitialise();
         return;
     }

@@ -67,7 +67,8 @@ public:
     void Lock(Ref<Object> newTarget, float heightOffset, float speed);
     void Unlock() { lockTarget = {}; }
 
-    /// Takes up the player again, from behind and at once.
+    /// Takes up the player again, from behind and at once. It does so by itself when the player is revived, is shown
+    /// again or is carried off.
     void Reinitialise();
 
     void OnCreate() override;
@@ -93,6 +94,7 @@ private:
     float lockHeight_ = 0;
     float lockSpeed_ = 0;
     bool isFollowing_ = false;
+    bool wasTargetAlive_ = false;
 };
 
 }  // namespace Quorvath

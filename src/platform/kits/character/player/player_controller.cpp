@@ -9,6 +9,7 @@ namespace Quorvath {
 namespace {
 
 constexpr std::string_view AimingParameter = "isAiming";
+constexpr std::string_view ArmedParameter = "isArmed";
 constexpr float TerminalSpeed = 55;
 /// The share of its acceleration that it has in the air.
 constexpr float AirControl = 0.3f;
@@ -23,7 +24,7 @@ REFLECT_ENUM(Locomotion, Free, StrafeOnly);
 REFLECT(PlayerController, BASE(Character),
         FIELDS(locomotion, runSpeed, sprintSpeed, strafeSpeed, acceleration, turnSpeed, jumpHeight, gravity,
                safeFallHeight, fallDamagePerMetre, blockFallDamage, isStrafing, lockInStrafe, isInCustomAction,
-               isAiming, isGrounded, onJump, onLand),
+               isAiming, isArmed, isGrounded, onJump, onLand),
         OPERATIONS(Jump, Velocity, Reinitialise, ResetRagdollKeepingSpeed));
 
 void PlayerController::OnCreate()
@@ -88,8 +89,10 @@ void PlayerController::OnFrame()
     Turn();
     Move();
     ShowGait(Gait());
-    if (animator)
+    if (animator) {
         animator->SetBool(AimingParameter, isAiming);
+        animator->SetBool(ArmedParameter, isArmed);
+    }
     direction_ = facing_ = {};
 }
 

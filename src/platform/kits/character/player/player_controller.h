@@ -32,6 +32,8 @@ public:
     /// Busy with an action trigger's action.
     bool isInCustomAction = false;
     bool isAiming = false;
+    /// Has a gun in the hand, aimed or not.
+    bool isArmed = false;
     bool isGrounded = true;
 
     Callbacks<> onJump;

@@ -17,7 +17,7 @@ public:
     /// Supplies a document in place of the file of that path. It must come before the path is first used.
     void Provide(const std::string& path, Node document);
 
-    /// Null when there is no such file.
+    /// Null when there is no such file. A path that leads out of the content folder names none.
     const Node* FindDocument(std::string_view path);
     /// The document whose path a node holds.
     const Node& Document(const Node& path);
@@ -29,6 +29,8 @@ public:
     /// An asset written in place as a map, of its `type` or else the `expected` one. Every use of the node shares it.
     Entity& LoadInline(const Node& node, const Reflect::Type& expected);
 
+    /// Whether a path stays within the content folder: it neither begins at the root nor climbs above its start.
+    static bool IsInside(std::string_view path);
     static bool HoldsAsset(const Node& document) { return document.IsMap() && document.Find("type"); }
     static std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 

@@ -1,5 +1,6 @@
 #include "platform/content/library.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/content/reader.h"
@@ -59,6 +60,26 @@ Entity& Library::Load(const Node& path)
 {
     Document(path);
     return *Find(path.text);
+}
+
+std::vector<std::string> Library::PathsIn(std::string_view folder)
+{
+    const std::filesystem::path place = std::filesystem::path(Engine::Current().Options().contentFolder) / folder;
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
+        if (entry.path().extension() == ".yaml")
+            paths.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+    }
+    // In the same order on every machine, so that of several mistakes the same one is told.
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void Library::LoadResources()
+{
+    for (const std::string& path : PathsIn(ResourceFolder))
+        Find(path);
 }
 
 Entity& Library::LoadInline(const Node& node, const Reflect::Type& expected)

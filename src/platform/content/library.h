@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/content/node.h"
 #include "platform/scene/asset.h"
@@ -26,6 +29,13 @@ public:
     Entity* Find(std::string_view path);
     Entity& Load(const Node& path);
 
+    /// The paths of the files in a folder of the content, in order.
+    static std::vector<std::string> PathsIn(std::string_view folder);
+
+    /// Loads every file of the folder of resources, which code may ask for by name at any moment. Throws at the first
+    /// mistake in one.
+    void LoadResources();
+
     /// An asset written in place as a map, of its `type` or else the `expected` one. Every use of the node shares it.
     Entity& LoadInline(const Node& node, const Reflect::Type& expected);
 
@@ -33,6 +43,8 @@ public:
     static bool IsInside(std::string_view path);
     static bool HoldsAsset(const Node& document) { return document.IsMap() && document.Find("type"); }
     static std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+    static constexpr std::string_view ResourceFolder = "resources";
 
 private:
     Entity& LoadAsset(const Node& node, const Reflect::Type* expected, std::string_view name);
@@ -60,7 +72,7 @@ Ref<T> LoadAsset(std::string_view path)
 template <class T>
 Ref<T> LoadResource(std::string_view name)
 {
-    return LoadAsset<T>(std::string("resources/").append(name));
+    return LoadAsset<T>(fmt::format("{}/{}", Content::Library::ResourceFolder, name));
 }
 
 }  // namespace Quorvath

@@ -121,6 +121,21 @@ Outcome Files::Append(const std::string& path, std::string_view bytes)
     return file && file.WriteAll(bytes) && file.Close() ? Outcome::Success() : Failure("write", path);
 }
 
+Outcome Files::MakeWritableFolder(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        return Failure("make the folder", path, error.value());
+    std::string probe = path + "/.probe-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return Failure("write in", path);
+    close(descriptor);
+    unlink(probe.c_str());
+    return Outcome::Success();
+}
+
 Outcome Files::Delete(const std::string& path)
 {
     return unlink(path.c_str()) == 0 || errno == ENOENT ? Outcome::Success() : Failure("delete", path);

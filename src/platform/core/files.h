@@ -31,6 +31,9 @@ Outcome SafeWrite(const std::string& path, std::string_view bytes);
 /// Adds to the end of a file, without the guarantees of SafeWrite: for logs.
 Outcome Append(const std::string& path, std::string_view bytes);
 
+/// Makes a folder, and those above it, unless it is there; and tries that a file can be written in it.
+Outcome MakeWritableFolder(const std::string& path);
+
 /// Succeeds also when there is no such file.
 Outcome Delete(const std::string& path);
 

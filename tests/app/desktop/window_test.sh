@@ -22,11 +22,11 @@ eventually() {
     fail "expected $1"
 }
 
-# refuses TEXT OPTION...
+# refuses EXIT_CODE TEXT OPTION...
 refuses() {
     local status=0 output
-    output=$("$game" --data "$work" "${@:2}" 2>&1) || status=$?
-    [[ $status -eq 1 && $output == *"$1"* ]] || fail "expected exit code 1 and '$1', found $status and '$output'"
+    output=$("$game" "${@:3}" 2>&1) || status=$?
+    [[ $status -eq $1 && $output == *"$2"* ]] || fail "expected exit code $1 and '$2', found $status and '$output'"
 }
 
 # The screen's pixels, four bytes each, are the end of the display's file.
@@ -55,8 +55,20 @@ quit_by() {
     eventually "the window to close" is_black
 }
 
-refuses "no display" --content "$content"
-refuses "$work/nowhere" --content "$work/nowhere"
+# What keeps the game from starting is told before a window would open, so none of these gets as far as the display.
+refuses 1 "no display" --content "$content" --data "$work"
+refuses 2 "The content folder $work/nowhere is missing" --content "$work/nowhere" --data "$work"
+cp -r "$content" "$work/broken"
+echo 'objects: [{name: Sun, components: {Light: {intensity: .nan}}}]' >"$work/broken/scenes/Later.yaml"
+refuses 2 "$work/broken/scenes/Later.yaml:1: intensity: expected a finite number, found .nan" --content "$work/broken" \
+    --data "$work"
+touch "$work/file"
+refuses 2 "The saves cannot be kept: cannot make the folder $work/file: Not a directory" --data "$work/file"
+refuses 2 "cannot make the folder $work/file/below: Not a directory" --data "$work/file/below"
+refuses 2 "cannot write in /proc/self" --data /proc/self
+for seed in -5 12345678901234567890123 7.5 ''; do
+    refuses 2 "--seed: expected a whole number from 0 to 18446744073709551615, found $seed" --seed "$seed" --data "$work"
+done
 
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$work" -noreset -nocursor 3>"$work/display" 2>/dev/null &
 eventually "a display" test -s "$work/display"

@@ -90,11 +90,13 @@ void SuitQualityToMachine()
 }
 
 /// Returns false once the player has closed the window.
-bool FeedEvents(const Window& window)
+bool FeedEvents(Window& window)
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
+        if (window.IsPointerPutBack(event))
+            continue;
         window.ToPicture(event);
         FeedEvent(event);
     }

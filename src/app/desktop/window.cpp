@@ -144,6 +144,11 @@ void Window::Synchronize()
 
     const Cursor& cursor = Cursor::Get();
     SDL_SetRelativeMouseMode(cursor.locked ? SDL_TRUE : SDL_FALSE);
+    if (std::exchange(isCursorLocked_, cursor.locked) && !cursor.locked) {
+        glm::ivec2 point{0};
+        SDL_GetMouseState(&point.x, &point.y);
+        putBackTo_ = point;
+    }
     SDL_ShowCursor(cursor.visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
@@ -192,6 +197,13 @@ void Window::ToPicture(SDL_Event& event) const
     }
     default: break;
     }
+}
+
+bool Window::IsPointerPutBack(const SDL_Event& event)
+{
+    if (event.type != SDL_MOUSEMOTION || !putBackTo_)
+        return false;
+    return std::exchange(putBackTo_, std::nullopt) == glm::ivec2(event.motion.x, event.motion.y);
 }
 
 void Window::Present()

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 
 #include "platform/render/screen.h"
 
@@ -42,6 +43,9 @@ public:
     Frame Framed() const { return Frame::Around({resolution_.width, resolution_.height}, drawable_); }
     /// Moves where the pointer or a finger is, from the window's place to the picture's.
     void ToPicture(SDL_Event& event) const;
+    /// Whether the event is only the pointer that the system puts back where it was when the cursor is freed: no move
+    /// of the player's, which would take the focus of a menu that has just opened to the row beneath it.
+    bool IsPointerPutBack(const SDL_Event& event);
     /// Applies what the game has asked of the screen and the cursor, and tells it the size that the window really has.
     void Synchronize();
     void Present();
@@ -61,6 +65,9 @@ private:
     glm::ivec2 drawable_{0};
     bool isFullScreen_ = false;
     int vSyncCount_ = -1;
+    bool isCursorLocked_ = false;
+    /// Where the freed pointer was put, in the window's points, until it moves.
+    std::optional<glm::ivec2> putBackTo_;
 };
 
 }  // namespace Quorvath::Desktop

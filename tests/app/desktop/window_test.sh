@@ -81,6 +81,16 @@ eventually "Return to press the focused button" is_red
 xdotool mousemove 190 160 click 1
 eventually "a click to press the button under it" is_street
 
+# A freed cursor is put back where it was caught, which is no move of the player's: the focus stays where the keys left
+# it, and does not follow the mouse to the button beneath.
+xdotool mousemove 190 250 click 1
+xdotool key Up Up Up
+sleep 2
+xdotool key Return
+eventually "the focus to stay where the keys left it when the cursor is freed" is_red
+xdotool key Down Return
+eventually "the street" is_street
+
 # A picture of 800 by 450 shows the red square 125 pixels wide; stretched over the display, it is 200 wide.
 xdotool mousemove 190 203 click 1
 sleep 1

@@ -54,6 +54,8 @@ public:
     float blendSpeed = 8;
     /// What it keeps out of.
     LayerMask obstacles = LayerMask::Of(Layers::Default);
+    /// What it rises to look over, rather than come in so close to the player that the view is lost.
+    LayerMask people = LayerMask::Of(Layers::Enemy, Layers::CompanionAI);
     /// What it keeps in view; see Lock.
     Ref<Object> lockTarget;
 
@@ -91,6 +93,8 @@ private:
     Vec3 followedPoint_;
     /// The share of the full distance that walls leave it.
     float reach_ = 1;
+    /// Degrees of pitch added to look over people.
+    float lift_ = 0;
     float lockHeight_ = 0;
     float lockSpeed_ = 0;
     bool isFollowing_ = false;

@@ -116,7 +116,7 @@ TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
     EXPECT_EQ(stateAfter(0.1), "Run");
 }
 
-TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEnabled)
+TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledOrGoneAndActOnlyWhenEnabled)
 {
     Arena arena(R"(
 - {name: Door, position: [0, 1, 9], components: {SphereCollider: {isTrigger: true}, ActionTrigger: {endsManually: true}}}
@@ -149,6 +149,10 @@ TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEn
     EXPECT_EQ(pressAt(9), "") << "a menu is open";
     door->Owner().SetActive(false);
     EXPECT_EQ(pressAt(9), "gone ");
+    door->Owner().SetActive(true);
+    EXPECT_EQ(pressAt(9), "in ");
+    Destroy(door->Owner());
+    EXPECT_EQ(pressAt(9), "gone ") << "its prompt goes with it";
 }
 
 TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)

@@ -116,6 +116,34 @@ TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
     EXPECT_EQ(stateAfter(0.1), "Run");
 }
 
+TEST(CharacterKit, ThePlayersAnimatorParametersFollowWhatItDoes)
+{
+    Arena arena;
+    const Animator& animator = *arena.player->animator;
+    arena.RunSeconds(0.5);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "D", 1);
+    arena.RunFrames(1);
+    EXPECT_FLOAT_EQ(animator.GetFloat("InputMagnitude"), 1);
+    EXPECT_GT(animator.GetFloat("InputHorizontal"), 0.9f) << "to its right before it turns";
+    arena.RunSeconds(0.5);
+    EXPECT_NEAR(animator.GetFloat("InputVertical"), 1, 0.01) << "ahead once it has turned";
+    EXPECT_NEAR(animator.GetFloat("InputHorizontal"), 0, 0.01);
+    Input::Feed(InputDevice::Keyboard, "D", 0);
+
+    arena.Press("Space");
+    EXPECT_FALSE(animator.GetBool("IsGrounded"));
+    EXPECT_GT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(0.4);
+    EXPECT_LT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("VerticalVelocity"), 0);
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+}
+
 TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledOrGoneAndActOnlyWhenEnabled)
 {
     Arena arena(R"(

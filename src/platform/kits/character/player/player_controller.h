@@ -61,6 +61,8 @@ private:
     void Move();
     void Land();
     Motion Gait() const;
+    /// The animator's parameters follow what it does.
+    void ShowParameters();
 
     Ref<CharacterBody> body_;
     Vec3 direction_;

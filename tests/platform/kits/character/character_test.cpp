@@ -142,6 +142,16 @@ TEST(CharacterKit, ThePlayersAnimatorParametersFollowWhatItDoes)
     EXPECT_TRUE(animator.GetBool("IsGrounded"));
     EXPECT_EQ(animator.GetFloat("VerticalVelocity"), 0);
     EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "W", 1);
+    arena.RunFrames(1);
+    arena.player->SetEnabled(false);
+    EXPECT_FALSE(animator.GetBool("IsGrounded")) << "carried, as in a car";
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+    arena.player->SetEnabled(true);
+    Input::Feed(InputDevice::Keyboard, "W", 0);
+    arena.RunFrames(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
 }
 
 TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledOrGoneAndActOnlyWhenEnabled)

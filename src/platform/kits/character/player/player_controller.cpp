@@ -46,6 +46,14 @@ void PlayerController::OnEnable()
     Character::OnEnable();
 }
 
+void PlayerController::OnDisable()
+{
+    // Carried by something else now, as by a car: it no longer stands on its own feet.
+    isGrounded = false;
+    velocity_ = direction_ = {};
+    ShowParameters();
+}
+
 void PlayerController::Reinitialise()
 {
     ResetRagdollKeepingSpeed();

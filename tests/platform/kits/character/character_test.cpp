@@ -117,7 +117,45 @@ TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
     EXPECT_EQ(stateAfter(0.1), "Run");
 }
 
-TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEnabled)
+TEST(CharacterKit, ThePlayersAnimatorParametersFollowWhatItDoes)
+{
+    Arena arena;
+    const Animator& animator = *arena.player->animator;
+    arena.RunSeconds(0.5);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "D", 1);
+    arena.RunFrames(1);
+    EXPECT_FLOAT_EQ(animator.GetFloat("InputMagnitude"), 1);
+    EXPECT_GT(animator.GetFloat("InputHorizontal"), 0.9f) << "to its right before it turns";
+    arena.RunSeconds(0.5);
+    EXPECT_NEAR(animator.GetFloat("InputVertical"), 1, 0.01) << "ahead once it has turned";
+    EXPECT_NEAR(animator.GetFloat("InputHorizontal"), 0, 0.01);
+    Input::Feed(InputDevice::Keyboard, "D", 0);
+
+    arena.Press("Space");
+    EXPECT_FALSE(animator.GetBool("IsGrounded"));
+    EXPECT_GT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(0.4);
+    EXPECT_LT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("VerticalVelocity"), 0);
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "W", 1);
+    arena.RunFrames(1);
+    arena.player->SetEnabled(false);
+    EXPECT_FALSE(animator.GetBool("IsGrounded")) << "carried, as in a car";
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+    arena.player->SetEnabled(true);
+    Input::Feed(InputDevice::Keyboard, "W", 0);
+    arena.RunFrames(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+}
+
+TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledOrGoneAndActOnlyWhenEnabled)
 {
     Arena arena(R"(
 - {name: Door, position: [0, 1, 9], components: {SphereCollider: {isTrigger: true}, ActionTrigger: {endsManually: true}}}
@@ -150,6 +188,10 @@ TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEn
     EXPECT_EQ(pressAt(9), "") << "a menu is open";
     door->Owner().SetActive(false);
     EXPECT_EQ(pressAt(9), "gone ");
+    door->Owner().SetActive(true);
+    EXPECT_EQ(pressAt(9), "in ");
+    Destroy(door->Owner());
+    EXPECT_EQ(pressAt(9), "gone ") << "its prompt goes with it";
 }
 
 TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)

@@ -51,6 +51,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:
@@ -61,6 +62,8 @@ private:
     void Move();
     void Land();
     Motion Gait() const;
+    /// The animator's parameters follow what it does.
+    void ShowParameters();
 
     Ref<CharacterBody> body_;
     Vec3 direction_;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/boot.h"
 #include "bench_game.h"
 #include "platform/content/library.h"
 #include "platform/content/scenes.h"
@@ -13,17 +14,30 @@
 namespace Quorvath {
 namespace {
 
-/// From the launch, with nothing read yet, to the end of the city's first frame.
+/// From the launch, with nothing read yet, through the check of all the content that the game makes there, to the end
+/// of the city's first frame.
 void CityLoad(benchmark::State& state)
 {
     for ([[maybe_unused]] auto launch : state) {
         BenchGame game(state);
+        CheckContent();
         Scenes::Get().LoadNow("MyMainScene");
         game.RunFrame();
     }
 }
 
 BENCHMARK(CityLoad)->Unit(benchmark::kMillisecond);
+
+/// The check alone, from the launch: every scene built and let go, with all the templates, assets and sounds they name.
+void ContentCheck(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto launch : state) {
+        BenchGame game(state);
+        CheckContent();
+    }
+}
+
+BENCHMARK(ContentCheck)->Unit(benchmark::kMillisecond);
 
 /// Makes room for that many passers-by in the people's category and the civilians' pool, and places them on the
 /// navigation mesh in a ring around the player's start on the plaza.

@@ -3,6 +3,7 @@
 
 #include "app/desktop/offscreen.h"
 #include "bench_game.h"
+#include "game/rendering/frustum_culling.h"
 #include "platform/content/library.h"
 #include "platform/content/scenes.h"
 #include "platform/kits/character/player/player_controller.h"
@@ -65,21 +66,28 @@ void Muster(std::span<const char* const> kinds, int count, int abreast, Vec3 fir
     }
 }
 
-/// The player's view up the main street, with 50 people and 15 cars in it.
+/// The player's view up the main street, with 50 people and 15 cars of the traffic in it, each made one mesh.
 void DrawCity(benchmark::State& state)
 {
     constexpr std::array People{"templates/people/civilian", "templates/people/shopper", "templates/people/clerk",
                                 "templates/people/tourist", "templates/animals/dog"};
-    constexpr std::array Cars{"templates/vehicles/traffic_saloon", "templates/vehicles/traffic_taxi",
-                              "templates/vehicles/traffic_van"};
+    constexpr std::array Cars{"templates/population/traffic/taxi_1",    "templates/population/traffic/taxi_2",
+                              "templates/population/traffic/taxi_3",    "templates/population/traffic/suv_1",
+                              "templates/population/traffic/suv_2",     "templates/population/traffic/van_1",
+                              "templates/population/traffic/van_2",     "templates/population/traffic/tanker",
+                              "templates/population/traffic/office_car"};
+    // The last car's turn at the baker comes this long after it starts.
+    constexpr double AllCombined = 7;
 
     BenchGame game(state);
     Scenes::Get().LoadNow("MyMainScene");
     Find<PlayerController>()->Owner().SetPosition({-8, 0, -14});
     Muster(People, 50, 2, {-8, 0, -6}, {16, 0, 3});
     Muster(Cars, 15, 2, {-2, 0, 10}, {4, 0, 12});
-    game.RunSeconds(1);
+    game.RunSeconds(AllCombined);
     MeasureDrawing(state, game);
+    // The meshes that the culling switches: the bus's, the mustered cars' and those of any traffic already out.
+    state.counters["culling"] = static_cast<double>(FrustumCulling::instance->objectsList.size());
 }
 
 BENCHMARK(DrawCity)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #include "game/layers.h"
 #include "game/types.h"
 #include "menus/types.h"
+#include "platform/content/library.h"
+#include "platform/content/scenes.h"
 #include "platform/types.h"
 #include "save/types.h"
 #include "spawner/types.h"
@@ -46,6 +48,12 @@ std::unique_ptr<Engine> Boot(std::string contentFolder, std::string dataFolder, 
         .scenes = {"MyMenu", "MyMainScene"},
         .layers = {std::begin(Layer::Names), std::end(Layer::Names)},
     });
+}
+
+void CheckContent()
+{
+    for (const std::string& scene : Content::Library::PathsIn("scenes"))
+        Scenes::Get().Check(Content::Library::NameOf(scene));
 }
 
 }  // namespace Quorvath

@@ -16,4 +16,8 @@ std::string FindContentFolder();
 /// Launches an engine that knows the game's types, scenes and layers. No scene is loaded yet.
 std::unique_ptr<Engine> Boot(std::string contentFolder, std::string dataFolder, std::uint64_t seed);
 
+/// Builds every scene of the content, with all the templates, assets and resources that it can reach, and lets it go
+/// without starting anything: a mistake in the content throws its `Content::Error` before the game begins.
+void CheckContent();
+
 }  // namespace Quorvath

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
+#include <map>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/boot.h"
+#include "platform/content/node.h"
 #include "platform/reflect/type_of.h"
 #include "platform/scene/component.h"
 
@@ -37,7 +37,6 @@ const std::set<std::string> PlacedOnlyInPlaytests = {
     "EmoteUIHolder",
     "vFsmAISpawner",
     "QueryTerrainTextures",
-    "EldrithSpawnerDebug",
 };
 
 /// Types that a component placed in the game adds to an object of its own while it runs, and that content never names:
@@ -52,29 +51,100 @@ const std::set<std::string> MadeByTheirOwners = {
 /// spline, so it derives none.
 const std::set<std::string> OnlyDerivedFrom = {"BaseSpline"};
 
-/// Every name that stands as a key in the YAML files below the folder: among them, the types of the components placed.
-std::set<std::string> KeysBelow(const std::filesystem::path& folder)
+/// A file below a folder, by its path from there with its extension.
+using File = std::string;
+
+/// What one YAML file places, and the files that loading it loads too.
+struct Contents {
+    std::set<std::string> components;
+    std::vector<File> loads;
+};
+
+/// Reads what a document places and names: the types among the keys of each `components`, every `template:` copy and
+/// `!asset` reference (among them the spawner databases' entries), and the sound file of each clip.
+void Read(const Content::Node& node, Contents& contents)
 {
-    const std::regex key("(?:^|\\n|[{,])[ -]*([A-Za-z_][A-Za-z0-9_]*):(?=[ \\n])");
-    std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".yaml")
-            continue;
-        std::ostringstream text;
-        text << std::ifstream(entry.path()).rdbuf() << '\n';
-        const std::string all = text.str();
-        for (auto match = std::sregex_iterator(all.begin(), all.end(), key); match != std::sregex_iterator(); ++match)
-            keys.insert((*match)[1]);
+    if (node.isAsset)
+        contents.loads.push_back(node.text + ".yaml");
+    if (node.IsMap()) {
+        if (const Content::Node* copied = node.Find("template"); copied && copied->IsScalar())
+            contents.loads.push_back(copied->text + ".yaml");
+        if (const Content::Node* components = node.Find("components"); components && components->IsMap())
+            for (const Content::Node& component : components->Map())
+                contents.components.insert(component.key);
+        const Content::Node* type = node.Find("type");
+        if (const Content::Node* file = node.Find("file");
+            type && type->IsScalar() && type->text == "AudioClip" && file)
+            contents.loads.push_back("sounds/" + file->text + ".wav");
     }
-    return keys;
+    for (const Content::Node& item : node.items)
+        Read(item, contents);
 }
 
-TEST(PlacedTypes, EveryComponentStandsInTheGameOrInAPlaytest)
+/// Every YAML file below a folder, read.
+std::map<File, Contents> ReadAll(const std::filesystem::path& folder)
+{
+    std::map<File, Contents> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".yaml")
+            Read(Content::ParseFile(entry.path().string()),
+                 files[std::filesystem::relative(entry.path(), folder).generic_string()]);
+    return files;
+}
+
+/// The content that the game loads: its two scenes, what code asks for by name, and all that those load in turn.
+struct Reach {
+    const std::map<File, Contents>& content;
+    std::set<File> files;
+    std::set<std::string> components;
+
+    void From(const Contents& start)
+    {
+        components.insert(start.components.begin(), start.components.end());
+        for (const File& file : start.loads) {
+            if (!files.insert(file).second)
+                continue;
+            if (const auto found = content.find(file); found != content.end())
+                From(found->second);
+        }
+    }
+};
+
+Reach GameReach(const std::map<File, Contents>& content)
+{
+    Reach reach{content};
+    Contents roots;
+    for (const auto& [file, _] : content)
+        if (file.starts_with("scenes/") || file.starts_with("resources/"))
+            roots.loads.push_back(file);
+    reach.From(roots);
+    return reach;
+}
+
+/// What the playtests place: in their own scenes and assets, and in the content that they load.
+Reach PlaytestReach(const std::map<File, Contents>& content, const std::filesystem::path& playtests)
+{
+    Reach reach{content};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(playtests)) {
+        if (entry.path().extension() != ".yaml")
+            continue;
+        const Content::Node script = Content::ParseFile(entry.path().string());
+        Contents contents;
+        Read(script, contents);
+        if (const Content::Node* scene = script.Find("scene"))
+            contents.loads.push_back("scenes/" + scene->text + ".yaml");
+        reach.From(contents);
+    }
+    return reach;
+}
+
+TEST(PlacedTypes, EveryComponentStandsWhereTheGameOrAPlaytestLoadsIt)
 {
     RegisterAllTypes();
     const std::filesystem::path content = FindContentFolder();
-    const std::set<std::string> game = KeysBelow(content);
-    const std::set<std::string> playtests = KeysBelow(content.parent_path() / "tests" / "playtests");
+    const std::map<File, Contents> files = ReadAll(content);
+    const Reach game = GameReach(files);
+    const Reach playtests = PlaytestReach(files, content.parent_path() / "tests" / "playtests");
     // A base stands wherever one of the types made from it does.
     std::set<const Reflect::Type*> bases;
     for (const Reflect::Type* type : Reflect::RegisteredTypes())
@@ -86,8 +156,20 @@ TEST(PlacedTypes, EveryComponentStandsInTheGameOrInAPlaytest)
             MadeByTheirOwners.contains(name) || OnlyDerivedFrom.contains(name))
             continue;
         const bool inPlaytest = PlacedOnlyInPlaytests.contains(name);
-        const bool placed = (inPlaytest ? playtests : game).contains(name);
-        EXPECT_TRUE(placed) << name << (inPlaytest ? " stands in no playtest" : " stands in neither scene");
+        const bool placed = (inPlaytest ? playtests : game).components.contains(name);
+        EXPECT_TRUE(placed) << name
+                            << (inPlaytest ? " stands in no playtest" : " stands in nothing that the game loads");
+        EXPECT_FALSE(inPlaytest && game.components.contains(name)) << name << " has a place in the game after all";
+    }
+}
+
+TEST(PlacedTypes, TheGameLoadsEveryContentFile)
+{
+    const std::filesystem::path content = FindContentFolder();
+    const Reach game = GameReach(ReadAll(content));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        const File file = std::filesystem::relative(entry.path(), content).generic_string();
+        EXPECT_TRUE(!entry.is_regular_file() || game.files.contains(file)) << file << " is loaded by neither scene";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/desktop/window.h"
 #include "platform/content/scenes.h"
 #include "platform/core/culture.h"
+#include "platform/core/files.h"
 #include "platform/kits/network/network.h"
 #include "platform/render/quality.h"
 
@@ -60,10 +61,12 @@ private:
 void CheckFolders(const HostOptions& options)
 {
     if (std::error_code error; !std::filesystem::is_directory(options.contentFolder + "/scenes", error))
-        throw std::runtime_error(
-            fmt::format("The content folder {} is missing, or has no scenes.", options.contentFolder));
+        throw BadOption(fmt::format("The content folder {} is missing, or has no scenes.", options.contentFolder));
     if (options.dataFolder.empty())
-        throw std::runtime_error("There is no home folder to keep the saves in; name a folder with --data.");
+        throw BadOption("There is no home folder to keep the saves in; name a folder with --data.");
+    // Else the player would learn only after playing for a while that nothing is kept.
+    if (const Outcome made = Files::MakeWritableFolder(options.dataFolder); !made)
+        throw BadOption(fmt::format("The saves cannot be kept: {}. Name another folder with --data.", made.Cause()));
 }
 
 void ConnectToSystem(NetworkMode mode)
@@ -87,11 +90,14 @@ void SuitQualityToMachine()
 }
 
 /// Returns false once the player has closed the window.
-bool FeedEvents()
+bool FeedEvents(Window& window)
 {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             return false;
+        if (window.IsPointerPutBack(event))
+            continue;
+        window.ToPicture(event);
         FeedEvent(event);
     }
     return true;
@@ -103,26 +109,28 @@ void Play(const HostOptions& options)
 {
     CatchQuitSignals();
     CheckFolders(options);
+    const std::unique_ptr<Engine> engine = Boot(options.contentFolder, options.dataFolder, options.seed);
+    // A mistake in a scene that the player has not reached yet is told before a window opens, and not in the middle.
+    CheckContent();
+
     Window window(Window::Place::OnDisplay, Resolution());
     FramePainter painter;
     Speakers speakers;
     OpenDevices();
-
-    const std::unique_ptr<Engine> engine = Boot(options.contentFolder, options.dataFolder, options.seed);
     ConnectToSystem(options.network);
     Screen::Get().resolutions = window.Resolutions();
     Screen::Get().SetResolution(window.Size(), false);
     SuitQualityToMachine();
     Engine::Get<Presenter>().present = [&] {
         speakers.Follow();
-        painter.Paint();
+        painter.Paint(window.Framed());
         window.Present();
     };
     Scenes::Get().LoadNow(engine->Options().scenes.front());
 
     for (FramePacer pacer; !engine->HasQuit();) {
         const Microseconds length = pacer.Wait();
-        if (IsQuitSignalled() || !FeedEvents())
+        if (IsQuitSignalled() || !FeedEvents(window))
             engine->RequestQuit();
         window.Synchronize();
         engine->RunFrame(length);

@@ -17,7 +17,8 @@ Offscreen::~Offscreen() = default;
 
 int Offscreen::Draw()
 {
-    const int drawCalls = painter_->Paint();
+    const glm::ivec2 size(size_.width, size_.height);
+    const int drawCalls = painter_->Paint({{0, 0}, size, size});
     glFinish();
     return drawCalls;
 }

@@ -42,7 +42,24 @@ Resolution FitOnDisplay(Resolution size)
     return size;
 }
 
+/// From the top left of the window, in its points, to the top left of the picture, in its pixels.
+glm::vec2 PointToPicture(glm::vec2 point, glm::vec2 windowPoints, const Frame& frame, glm::vec2 picture)
+{
+    const glm::vec2 pixel = point * glm::vec2(frame.surface) / glm::max(windowPoints, glm::vec2(1));
+    const glm::vec2 cornerFromTop(frame.corner.x, frame.surface.y - frame.corner.y - frame.size.y);
+    return (pixel - cornerFromTop) * picture / glm::max(glm::vec2(frame.size), glm::vec2(1));
+}
+
 }  // namespace
+
+Frame Frame::Around(glm::ivec2 picture, glm::ivec2 surface)
+{
+    if (picture.x <= 0 || picture.y <= 0 || picture == surface)
+        return {{0, 0}, surface, surface};
+    const float scale = std::min(static_cast<float>(surface.x) / picture.x, static_cast<float>(surface.y) / picture.y);
+    const glm::ivec2 size = glm::min(glm::ivec2(glm::round(glm::vec2(picture) * scale)), surface);
+    return {(surface - size) / 2, size, surface};
+}
 
 Window::Video::Video(Place place)
 {
@@ -80,6 +97,7 @@ Window::Window(Place place, const Resolution& size)
         throw std::runtime_error(fmt::format("The graphics driver does not offer OpenGL ES 3 ({}).", SDL_GetError()));
     if (place == Place::OnDisplay)
         SDL_SetWindowMinimumSize(window_.get(), Smallest.width, Smallest.height);
+    SDL_GL_GetDrawableSize(window_.get(), &drawable_.x, &drawable_.y);
 }
 
 Window::~Window()
@@ -116,11 +134,21 @@ void Window::Synchronize()
     Screen& screen = Screen::Get();
     if (screen.Current() != resolution_ || screen.IsFullScreen() != isFullScreen_)
         ApplyResolution(screen.Current(), screen.IsFullScreen());
-    SDL_GL_GetDrawableSize(window_.get(), &resolution_.width, &resolution_.height);
+    SDL_GL_GetDrawableSize(window_.get(), &drawable_.x, &drawable_.y);
+    // A window is as large as the player has dragged it.
+    if (!isFullScreen_) {
+        resolution_.width = drawable_.x;
+        resolution_.height = drawable_.y;
+    }
     screen.SetResolution(resolution_, isFullScreen_);
 
     const Cursor& cursor = Cursor::Get();
     SDL_SetRelativeMouseMode(cursor.locked ? SDL_TRUE : SDL_FALSE);
+    if (std::exchange(isCursorLocked_, cursor.locked) && !cursor.locked) {
+        glm::ivec2 point{0};
+        SDL_GetMouseState(&point.x, &point.y);
+        putBackTo_ = point;
+    }
     SDL_ShowCursor(cursor.visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
@@ -129,16 +157,53 @@ void Window::ApplyResolution(const Resolution& resolution, bool isFullScreen)
     resolution_ = resolution;
     isFullScreen_ = isFullScreen;
     SDL_Window* const window = window_.get();
-    SDL_SetWindowFullscreen(window, 0);
-    SDL_SetWindowSize(window, resolution.width, resolution.height);
+    // The display keeps its own mode, which many displays cannot change, or change only to show a small picture in a
+    // black border; the picture is stretched over it instead. The window takes the display's size first, since without
+    // a window manager to enlarge it a full-screen window stays as large as it was.
+    const Resolution size = isFullScreen ? DesktopOf(window) : resolution;
+    if (!isFullScreen)
+        SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayOf(window)),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayOf(window)));
-    if (!isFullScreen)
-        return;
-    const SDL_DisplayMode mode{0, resolution.width, resolution.height, resolution.refreshRate, nullptr};
-    SDL_SetWindowDisplayMode(window, &mode);
-    if (resolution == DesktopOf(window) || SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+    if (isFullScreen)
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::ToPicture(SDL_Event& event) const
+{
+    glm::ivec2 points{0};
+    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    const Frame frame = Framed();
+    const glm::vec2 picture(resolution_.width, resolution_.height);
+    const auto toPicture = [&](glm::vec2 point) { return PointToPicture(point, points, frame, picture); };
+    const auto move = [&](Sint32& x, Sint32& y) {
+        const glm::ivec2 moved(glm::floor(toPicture(glm::vec2(x, y))));
+        x = moved.x;
+        y = moved.y;
+    };
+    switch (event.type) {
+    case SDL_MOUSEMOTION: move(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: move(event.button.x, event.button.y); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // A finger's place is a fraction of the window.
+        const glm::vec2 moved = toPicture(glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(points)) / picture;
+        event.tfinger.x = moved.x;
+        event.tfinger.y = moved.y;
+        break;
+    }
+    default: break;
+    }
+}
+
+bool Window::IsPointerPutBack(const SDL_Event& event)
+{
+    if (event.type != SDL_MOUSEMOTION || !putBackTo_)
+        return false;
+    return std::exchange(putBackTo_, std::nullopt) == glm::ivec2(event.motion.x, event.motion.y);
 }
 
 void Window::Present()

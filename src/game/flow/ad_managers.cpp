@@ -19,7 +19,7 @@ constexpr AmmoStock Rewards[] = {{.id = 14, .amount = 32}, {.id = 13, .amount = 
 REFLECT(BannerAdManager, FIELDS(isBannerAdVisible),
         OPERATIONS(ShowBannerAd, TempHideBannerAd, OnInitialized, OnBannerClicked));
 REFLECT(HideBannerAd);
-REFLECT(RewardedAdManager, FIELDS(rewardedButtonImage, playerAmmoManager, isButtonGreen, isButtonRed),
+REFLECT(RewardedAdManager, FIELDS(rewardedButtonImage, playerAmmoManager, isButtonGreen, isButtonRed, onRewarded),
         OPERATIONS(ShowRewardedAd, CompleteMethod));
 
 void BannerAdManager::OnCreate()
@@ -78,6 +78,7 @@ void RewardedAdManager::CompleteMethod(bool completed)
     for (const AmmoStock& reward : Rewards)
         playerAmmoManager->AddAmmo(reward.id, reward.amount);
     Time::SetTargetFrameRate(GameFrameRate);
+    onRewarded.Fire();
 }
 
 }  // namespace Quorvath

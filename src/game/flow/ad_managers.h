@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/callbacks.h"
 #include "platform/scene/component.h"
 
 namespace Quorvath {
@@ -35,6 +36,8 @@ public:
     Ref<AmmoPouch> playerAmmoManager;
     bool isButtonGreen = false;
     bool isButtonRed = false;
+    /// Fired once the ammunition of a video watched to its end has been added.
+    Callbacks<> onRewarded;
 
     void ShowRewardedAd();
     void CompleteMethod(bool completed);

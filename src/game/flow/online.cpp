@@ -2,17 +2,19 @@
 
 #include "platform/kits/network/network.h"
 #include "platform/reflect/reflect.h"
+#include "platform/scene/after.h"
 
 namespace Quorvath {
 namespace {
 
 constexpr float GreenSignLasts = 1;
+constexpr float NoAddressNoticeLasts = 3;
 
 }  // namespace
 
 REFLECT(InternetVerifier, FIELDS(blackOverlay, greenWifi, redWifi, isGreenWifiActive, isRedWifiActive),
         OPERATIONS(HideBlockScreen));
-REFLECT(SocialHandles, FIELDS(videoChannelAddress), OPERATIONS(OpenYoutube));
+REFLECT(SocialHandles, FIELDS(videoChannelAddress, noAddressNotice), OPERATIONS(OpenYoutube));
 
 void InternetVerifier::OnFrame()
 {
@@ -63,10 +65,15 @@ void InternetVerifier::HideBlockScreen()
 
 void SocialHandles::OpenYoutube()
 {
-    if (videoChannelAddress.empty())
-        Log::Warning("{}: the video channel has no address", Label());
-    else
+    if (!videoChannelAddress.empty()) {
         Network::Get().OpenWebAddress(videoChannelAddress);
+        return;
+    }
+    Log::Warning("{}: the video channel has no address", Label());
+    if (!noAddressNotice)
+        return;
+    noAddressNotice->SetActive(true);
+    Restart("HideNoAddressNotice", After(NoAddressNoticeLasts, [this] { noAddressNotice->SetActive(false); }));
 }
 
 }  // namespace Quorvath

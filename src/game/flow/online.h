@@ -29,6 +29,8 @@ private:
 class SocialHandles : public Component {
 public:
     std::string videoChannelAddress;
+    /// Shown for a moment when the button is pressed while the channel has no address.
+    Ref<Object> noAddressNotice;
 
     void OpenYoutube();
 };

@@ -1,5 +1,8 @@
 #include "platform/content/library.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/content/reader.h"
 #include "platform/content/tree_builder.h"
 #include "platform/core/files.h"
@@ -12,10 +15,18 @@ void Library::Provide(const std::string& path, Node document)
         throw std::logic_error(fmt::format("the document {} is in use already", path));
 }
 
+bool Library::IsInside(std::string_view path)
+{
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    return !normal.empty() && normal.is_relative() && *normal.begin() != "..";
+}
+
 const Node* Library::FindDocument(std::string_view path)
 {
     auto found = documents_.find(path);
     if (found == documents_.end()) {
+        if (!IsInside(path))
+            return nullptr;
         const std::string file = fmt::format("{}/{}.yaml", Engine::Current().Options().contentFolder, path);
         if (!Files::Exists(file))
             return nullptr;
@@ -26,7 +37,9 @@ const Node* Library::FindDocument(std::string_view path)
 
 const Node& Library::Document(const Node& path)
 {
-    const Node* document = FindDocument(path.Text());
+    if (!IsInside(path.Text()))
+        path.Fail(fmt::format("'{}' leads out of the content folder", path.text));
+    const Node* document = FindDocument(path.text);
     if (!document)
         path.Fail(fmt::format("there is no template or asset '{}'", path.text));
     return *document;
@@ -47,6 +60,26 @@ Entity& Library::Load(const Node& path)
 {
     Document(path);
     return *Find(path.text);
+}
+
+std::vector<std::string> Library::PathsIn(std::string_view folder)
+{
+    const std::filesystem::path place = std::filesystem::path(Engine::Current().Options().contentFolder) / folder;
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(place, error)) {
+        if (entry.path().extension() == ".yaml")
+            paths.push_back(fmt::format("{}/{}", folder, entry.path().stem().string()));
+    }
+    // In the same order on every machine, so that of several mistakes the same one is told.
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+void Library::LoadResources()
+{
+    for (const std::string& path : PathsIn(ResourceFolder))
+        Find(path);
 }
 
 Entity& Library::LoadInline(const Node& node, const Reflect::Type& expected)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/content/node.h"
 #include "platform/scene/asset.h"
@@ -17,7 +20,7 @@ public:
     /// Supplies a document in place of the file of that path. It must come before the path is first used.
     void Provide(const std::string& path, Node document);
 
-    /// Null when there is no such file.
+    /// Null when there is no such file. A path that leads out of the content folder names none.
     const Node* FindDocument(std::string_view path);
     /// The document whose path a node holds.
     const Node& Document(const Node& path);
@@ -26,11 +29,22 @@ public:
     Entity* Find(std::string_view path);
     Entity& Load(const Node& path);
 
+    /// The paths of the files in a folder of the content, in order.
+    static std::vector<std::string> PathsIn(std::string_view folder);
+
+    /// Loads every file of the folder of resources, which code may ask for by name at any moment. Throws at the first
+    /// mistake in one.
+    void LoadResources();
+
     /// An asset written in place as a map, of its `type` or else the `expected` one. Every use of the node shares it.
     Entity& LoadInline(const Node& node, const Reflect::Type& expected);
 
+    /// Whether a path stays within the content folder: it neither begins at the root nor climbs above its start.
+    static bool IsInside(std::string_view path);
     static bool HoldsAsset(const Node& document) { return document.IsMap() && document.Find("type"); }
     static std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+    static constexpr std::string_view ResourceFolder = "resources";
 
 private:
     Entity& LoadAsset(const Node& node, const Reflect::Type* expected, std::string_view name);
@@ -58,7 +72,7 @@ Ref<T> LoadAsset(std::string_view path)
 template <class T>
 Ref<T> LoadResource(std::string_view name)
 {
-    return LoadAsset<T>(std::string("resources/").append(name));
+    return LoadAsset<T>(fmt::format("{}/{}", Content::Library::ResourceFolder, name));
 }
 
 }  // namespace Quorvath

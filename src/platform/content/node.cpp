@@ -2,12 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
 #include "platform/core/lists.h"
 
 namespace Quorvath::Content {
+namespace {
+
+/// YAML's own spellings of the infinities and of "not a number".
+bool IsNotFinite(std::string_view text)
+{
+    constexpr std::array<std::string_view, 6> Spellings = {".inf", ".Inf", ".INF", ".nan", ".NaN", ".NAN"};
+    text.remove_prefix(text.starts_with('+') || text.starts_with('-') ? 1 : 0);
+    return Contains(Spellings, text);
+}
+
+}  // namespace
 
 const Node* Node::Find(std::string_view name) const
 {
@@ -28,16 +40,14 @@ const std::string& Node::Text() const
 double Node::Number() const
 {
     if (IsScalar() && !isQuoted && !isAsset) {
-        if (text == ".inf" || text == "-.inf")
-            return text == ".inf" ? HUGE_VAL : -HUGE_VAL;
-        if (text == ".nan")
-            return std::nan("");
-
         double number = 0;
         const char* const last = text.data() + text.size();
         const auto [end, error] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), last, number);
         if (error == std::errc() && end == last && std::isfinite(number))
             return number;
+        // Such a value would pass every comparison that guards it, or none.
+        if ((error == std::errc() && end == last) || IsNotFinite(text))
+            FailExpecting("a finite number");
     }
     FailExpecting("a number");
 }

@@ -9,6 +9,7 @@
 
 #include "platform/content/node.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 
 namespace Quorvath::Content {
 namespace {
@@ -44,6 +45,9 @@ public:
                   const std::string& text) override
     {
         Node node = NodeAt(mark, Node::Kind::Scalar, tag);
+        // A text that the game would show or save with its bad bytes replaced would change without a word.
+        if (!IsUtf8(text))
+            node.Fail("the text is not UTF-8");
         node.text = text;
         Add(std::move(node), anchor);
     }

@@ -27,6 +27,7 @@ std::unique_ptr<Content::TreeBuilder> Build(const Content::Node& document)
     if (!objects)
         document.Fail("a scene needs a list 'objects'");
 
+    Engine::Get<Content::Library>().LoadResources();
     auto builder = std::make_unique<Content::TreeBuilder>();
     for (const Content::Node& object : objects->Sequence())
         builder->AddRoot(object);
@@ -74,6 +75,11 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex)
 void Scenes::LoadNow(std::string_view name)
 {
     Activate(std::string(name), *Build(ReadScene(name)));
+}
+
+void Scenes::Check(std::string_view name)
+{
+    Build(ReadScene(name));
 }
 
 int Scenes::ActiveIndex() const

@@ -41,6 +41,10 @@ public:
     /// For a host, between frames. Throws a `Content::Error`.
     void LoadNow(std::string_view name);
 
+    /// Builds a scene off stage and lets it go, so that none of its components is created, enabled or started; throws a
+    /// `Content::Error` at its first mistake. The templates and assets that it names stay loaded.
+    void Check(std::string_view name);
+
     const std::string& ActiveName() const { return activeName_; }
     /// -1 for a scene that has no build index.
     int ActiveIndex() const;

@@ -24,6 +24,12 @@ public:
 
     explicit operator bool() const { return descriptor_ >= 0; }
 
+    bool IsRegular() const
+    {
+        struct stat status {};
+        return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
     bool ReadAll(std::string& bytes) const
     {
         std::array<char, 16384> block;
@@ -70,6 +76,25 @@ Outcome WriteThrough(const std::string& temporary, const std::string& path, std:
     return Outcome::Success();
 }
 
+/// The file that a path leads to through its symbolic links, whether or not that file is there yet.
+Outcome FollowLinks(const std::string& path, std::string& target)
+{
+    constexpr int MostLinks = 40;
+    std::filesystem::path followed = path;
+    for (int link = 0; link < MostLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(followed, error)) {
+            target = followed;
+            return Outcome::Success();
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(followed, error);
+        if (error)
+            return Failure("follow the link", path, error.value());
+        followed = next.is_absolute() ? next : followed.parent_path() / next;
+    }
+    return Failure("follow the link", path, ELOOP);
+}
+
 }  // namespace
 
 Folders& Folders::Current()
@@ -87,12 +112,20 @@ bool Files::Exists(const std::string& path)
 Outcome Files::Read(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    const OpenFile file(path, O_RDONLY);
+    // Opening a pipe or a device waits for its other end: without delay, a save that is no file cannot hold the game.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (file && !file.IsRegular())
+        return Outcome::Failure(fmt::format("cannot read {}: it is not a file", path));
     return file && file.ReadAll(bytes) ? Outcome::Success() : Failure("read", path);
 }
 
-Outcome Files::SafeWrite(const std::string& path, std::string_view bytes)
+Outcome Files::SafeWrite(const std::string& requested, std::string_view bytes)
 {
+    // The new file takes the place of the one that the link leads to, so that the link stays and keeps leading to it.
+    std::string path;
+    if (Outcome followed = FollowLinks(requested, path); !followed)
+        return followed;
+
     std::string folderPath = std::filesystem::path(path).parent_path();
     if (folderPath.empty())
         folderPath = ".";
@@ -119,6 +152,21 @@ Outcome Files::Append(const std::string& path, std::string_view bytes)
 {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
     return file && file.WriteAll(bytes) && file.Close() ? Outcome::Success() : Failure("write", path);
+}
+
+Outcome Files::MakeWritableFolder(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        return Failure("make the folder", path, error.value());
+    std::string probe = path + "/.probe-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return Failure("write in", path);
+    close(descriptor);
+    unlink(probe.c_str());
+    return Outcome::Success();
 }
 
 Outcome Files::Delete(const std::string& path)

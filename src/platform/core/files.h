@@ -25,11 +25,14 @@ bool Exists(const std::string& path);
 Outcome Read(const std::string& path, std::string& bytes);
 
 /// Creates or replaces a file, and the folders above it, so that a crash at any moment leaves the old contents or the
-/// new. After a failure the old file is as it was.
+/// new. After a failure the old file is as it was. A symbolic link is written through: the file it leads to changes.
 Outcome SafeWrite(const std::string& path, std::string_view bytes);
 
 /// Adds to the end of a file, without the guarantees of SafeWrite: for logs.
 Outcome Append(const std::string& path, std::string_view bytes);
+
+/// Makes a folder, and those above it, unless it is there; and tries that a file can be written in it.
+Outcome MakeWritableFolder(const std::string& path);
 
 /// Succeeds also when there is no such file.
 Outcome Delete(const std::string& path);

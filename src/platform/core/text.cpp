@@ -51,6 +51,17 @@ void AppendCharacter(std::string& text, char32_t character)
         text += static_cast<char>(0x80 | (code >> 6 * rest & 0x3f));
 }
 
+bool IsUtf8(std::string_view text)
+{
+    constexpr std::string_view Replacement = "\xef\xbf\xbd";
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (TakeCharacter(text) == ReplacementCharacter && !rest.starts_with(Replacement))
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
     std::vector<std::string_view> pieces;

@@ -13,6 +13,9 @@ char32_t TakeCharacter(std::string_view& text);
 
 void AppendCharacter(std::string& text, char32_t character);
 
+/// Whether every byte belongs to a character of UTF-8.
+bool IsUtf8(std::string_view text);
+
 /// The pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

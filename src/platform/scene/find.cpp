@@ -5,11 +5,11 @@
 namespace Quorvath {
 namespace {
 
-Object* FirstActive(const Directory::Group* group)
+Object* FirstActive(const Directory::Group* group, Inactive inactive = Inactive::Skip)
 {
     if (group) {
         for (const Directory::Entry& entry : group->listed) {
-            if (entry.object->IsActive())
+            if (inactive == Inactive::Include || entry.object->IsActive())
                 return entry.object;
         }
     }
@@ -25,9 +25,9 @@ Object* FirstNamed(std::span<Object* const> objects, std::string_view name)
     return found == objects.end() ? nullptr : *found;
 }
 
-Ref<Object> FindByName(std::string_view name)
+Ref<Object> FindByName(std::string_view name, Inactive inactive)
 {
-    return FirstActive(Stage::Current().Names().Find(name));
+    return FirstActive(Stage::Current().Names().Find(name), inactive);
 }
 
 Ref<Object> FindByTag(std::string_view tag)

@@ -5,8 +5,8 @@
 // Searches of the scene. All are indexed and cheap enough for every frame; only those that return a list allocate.
 namespace Quorvath {
 
-/// The first active object with that name or tag.
-Ref<Object> FindByName(std::string_view name);
+/// The first active object with that name or tag; with `Inactive::Include`, the first with that name.
+Ref<Object> FindByName(std::string_view name, Inactive inactive = Inactive::Skip);
 Ref<Object> FindByTag(std::string_view tag);
 std::vector<Ref<Object>> FindAllByTag(std::string_view tag);
 

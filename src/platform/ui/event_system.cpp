@@ -61,7 +61,7 @@ Ref<Object> Focus()
     return Interface::Get().focus;
 }
 
-void SetFocus(Ref<Object> object)
+void SetFocus(Ref<Object> object, bool reveal)
 {
     Interface& interface = Interface::Get();
     interface.focusRequest = {};
@@ -71,7 +71,8 @@ void SetFocus(Ref<Object> object)
     if (interface.focus != object)
         return;
     Notify(object, UiEvent::Select, &SelectListener::OnSelect);
-    ScrollIntoView(interface.focus);
+    if (reveal)
+        ScrollIntoView(interface.focus);
 }
 
 bool IsPointerOverControl()

@@ -18,8 +18,9 @@ public:
 namespace EventSystem {
 
 Ref<Object> Focus();
-/// Any object can hold the focus, and an empty one clears it. Giving it to its holder again does nothing.
-void SetFocus(Ref<Object> object);
+/// Any object can hold the focus, and an empty one clears it. Giving it to its holder again does nothing. A row of a
+/// scroll view is scrolled into sight, unless `reveal` is off.
+void SetFocus(Ref<Object> object, bool reveal = true);
 
 /// Whether the mouse rests on a control, or has pressed one and not let go.
 bool IsPointerOverControl();

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/interface.h"
@@ -55,6 +56,20 @@ void TakeFocus(Ref<Widget> widget)
         selectable->Select();
 }
 
+/// The focus follows the mouse onto a control, so that the mouse and the keys never seem to choose two at once. It
+/// stays where it is while the mouse holds a press or a list is open, and a row that it reaches is not scrolled, or
+/// the list would creep under a resting mouse.
+void FollowWithFocus(Ref<Object> hovered)
+{
+    const Ref<Selectable> selectable = FindWidgetUpward(hovered, &Widget::TakesPresses).As<Selectable>();
+    if (!IsUsable(selectable) || !selectable->navigable)
+        return;
+    const Ref<Object> focus = EventSystem::Focus();
+    if (const Ref<Dropdown> dropdown = focus ? focus->Get<Dropdown>() : nullptr; dropdown && dropdown->IsOpen())
+        return;
+    EventSystem::SetFocus(selectable->Owner(), false);
+}
+
 // The focus waits for the release: taking it may scroll a list, which would pull the row from under the press.
 void CompleteClick(Ref<Object> target, Ref<Widget> widget)
 {
@@ -97,6 +112,8 @@ void Pointers::RunMouse()
         Hover({});
     } else if (Input::PointerMoved() || isPressed || notches != 0) {
         Hover(ObjectAt(pixels));
+        if (Input::PointerMoved() && PressOf(Mouse) == presses_.end())
+            FollowWithFocus(hovered_);
         Deliver(FindWidgetUpward(hovered_, &Widget::TakesPresses), &Widget::OnPointerOver, pixels, pixels);
         if (notches != 0)
             FindWidgetUpward(hovered_, [notches](Widget& widget) { return widget.OnWheel(notches); });

@@ -56,7 +56,9 @@ void Selectable::DrawPlate(Painter& painter, const Rect& box) const
 {
     const bool isUsable = IsUsable();
     const bool isFocused = isUsable && HasFocus();
-    const bool isLit = isFocused || (isUsable && Interface::Get().pointers.IsOver(Owner()));
+    // The mouse brings the focus along to what the keys can reach, so such a control is lit by the focus alone: a mouse
+    // that rests where the keys have left is no second choice.
+    const bool isLit = isFocused || (isUsable && !navigable && Interface::Get().pointers.IsOver(Owner()));
     if (isLit || !flat)
         painter.FillBox(box, Theme::Radius, isLit ? Theme::HoveredPlate : Tone(Theme::Plate));
     if (isFocused)

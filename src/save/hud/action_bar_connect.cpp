@@ -29,8 +29,9 @@ void ActionBar_Connect::OnStart()
     else if (!actBar)
         ActionBar_Find();
 
+    // The prompt is hidden while a window holds the player, and a zone made then must still find its holder.
     if (findConsHolder)
-        actBarConsHolds = FindByName("ActionBar_Cons")->Get<ActionBarCons_Holders>();
+        actBarConsHolds = FindByName("ActionBar_Cons", Inactive::Include)->Get<ActionBarCons_Holders>();
     if (addToConsHolder)
         actBarConsHolds->actBar_Cons.emplace_back(this);
 }

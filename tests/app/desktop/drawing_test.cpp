@@ -94,6 +94,18 @@ TEST_F(Drawing, ShadowsNightAndLampsChangeTheLight)
     EXPECT_GT(Middle().g, moonlit + 30);
 }
 
+TEST_F(Drawing, HalosGlowFromAfarAndLeaveTheViewClearUpClose)
+{
+    const int plainGreen = Middle().g;
+    const Ref<Halo> halo = scene.Add<Halo>();
+    halo->Owner().SetPosition({0, 0, 3});
+    halo->size = 0.5f;
+    EXPECT_GT(Middle().g, plainGreen + 60);
+    // As wide as a gem's, and as near as the eye passes one.
+    halo->size = 1.2f;
+    EXPECT_LT(Middle().g, plainGreen + 5);
+}
+
 TEST_F(Drawing, MoreOfTheSameTakesNoMoreCalls)
 {
     box->OwnMaterials();

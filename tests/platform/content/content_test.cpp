@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/content/library.h"
 #include "platform/kits/values/shared_values.h"
 #include "platform/scene/probe_scene.h"
@@ -57,7 +59,11 @@ TEST(Content, AMistakeStopsTheLoadWithItsPlaceAndCause)
         {"name: Twice", "test:3: the key 'name' is given twice"},
         {"layer: Attic", "test:3: unknown layer 'Attic'"},
         {"position: [1, 2]", "test:3: position: expected a list of 3 values"},
-        {"position: [1, .nan, 2]", "not finite"},
+        {"position: [1, .nan, 2]", "test:3: expected a finite number, found .nan"},
+        {"components: {Probe: {auto: .inf}}", "test:3: auto: expected a finite number, found .inf"},
+        {"components: {Probe: {auto: -.inf}}", "test:3: auto: expected a finite number, found -.inf"},
+        {"components: {Probe: {text: \"Caf\xe9\"}}", "test:3: the text is not UTF-8"},
+        {"template: /etc/hostname", "test:3: '/etc/hostname' leads out of the content folder"},
         {"position: [1, 2", "end of sequence flow not found"},
         {"components: {Probe: {cuont: 1}}", "test:3: Probe has no field 'cuont'"},
         {"components: {Probe: {count: 1.5}}", "test:3: count: expected a whole number"},
@@ -89,6 +95,27 @@ TEST(Content, AMistakeStopsTheLoadWithItsPlaceAndCause)
         EXPECT_TRUE(SceneRoots().empty());
     }
     EXPECT_EQ(Probe::TakeDiary(), "");
+}
+
+TEST(Content, APathStaysInsideTheContentFolder)
+{
+    ProbeScene scene;
+    // A real file beside the content, so that only the rule keeps it out.
+    const TemporaryFolder outside;
+    ASSERT_TRUE(Files::SafeWrite(outside.Path() + "/stranger.yaml", "name: Stranger"));
+    const std::string climb =
+        std::filesystem::relative(outside.Path() + "/stranger", Engine::Current().Options().contentFolder);
+    for (const std::string& line : {"template: " + climb, "components: {Probe: {asset: !asset " + climb + "}}"}) {
+        try {
+            scene.Load(fmt::format("- name: A\n  {}\n", line));
+            ADD_FAILURE() << line << " loaded";
+        } catch (const Content::Error& thrown) {
+            EXPECT_EQ(thrown.what(), fmt::format("test:2: '{}' leads out of the content folder", climb));
+        }
+    }
+    // Within the folder, a path may wander as it likes.
+    scene.Load("- template: assets/../templates/sun");
+    EXPECT_TRUE(scene.At("/Sun"));
 }
 
 }  // namespace

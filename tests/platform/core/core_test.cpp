@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <set>
 
 #include "platform/core/culture.h"
 #include "platform/core/random.h"
+#include "platform/core/text.h"
 #include "support/full_disk.h"
 #include "support/test_scene.h"
 
@@ -23,6 +25,50 @@ TEST(SafeWrite, AFailureLeavesTheOldFileAndNothingElse)
     ASSERT_TRUE(Files::Read(path, bytes));
     EXPECT_EQ(bytes, "old");
     EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST(SafeWrite, GoesThroughSymbolicLinksToTheFileTheyLeadTo)
+{
+    const TemporaryFolder folder;
+    const std::string& top = folder.Path();
+    std::filesystem::create_directory(top + "/kept");
+    std::filesystem::create_symlink("kept/middle", top + "/save");
+    std::filesystem::create_symlink(top + "/kept/file", top + "/kept/middle");
+    ASSERT_TRUE(Files::SafeWrite(top + "/save", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(top + "/save"));
+    EXPECT_TRUE(std::filesystem::is_symlink(top + "/kept/middle"));
+    std::string bytes;
+    ASSERT_TRUE(Files::Read(top + "/kept/file", bytes));
+    EXPECT_EQ(bytes, "new");
+
+    // Links that lead round in a ring lead to no file, and stay as they are.
+    std::filesystem::create_symlink("ring", top + "/round");
+    std::filesystem::create_symlink("round", top + "/ring");
+    const Outcome written = Files::SafeWrite(top + "/round", "x");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Cause().find("Too many levels of symbolic links"), std::string::npos) << written.Cause();
+    EXPECT_EQ(std::filesystem::read_symlink(top + "/round"), "ring");
+}
+
+TEST(Text, TellsUtf8FromOtherBytes)
+{
+    const struct {
+        std::string_view text;
+        bool isUtf8;
+    } cases[] = {
+        {"", true},
+        {"Plain", true},
+        {"\u017dofia \u2615 \U0001F600", true},
+        {"\ufffd, written as such", true},
+        {"Caf\xe9", false},
+        {"\xc3(", false},
+        {"cut \xe2\x82", false},
+        {"\xc0\xaf", false},
+        {"\xed\xa0\x80", false},
+        {"\xf4\x90\x80\x80", false},
+    };
+    for (const auto& [text, isUtf8] : cases)
+        EXPECT_EQ(IsUtf8(text), isUtf8) << text;
 }
 
 TEST(Random, IntegerRangesExcludeTheirEndAndASeedRepeats)

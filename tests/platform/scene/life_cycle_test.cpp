@@ -118,9 +118,12 @@ TEST(Objects, AreFoundByNameTagAndInterfaceOnlyWhileActiveInTheScene)
     EXPECT_EQ(Find<Noisy>()->Noise(), "B");
     EXPECT_EQ(Find<Noisy>(Inactive::Include)->Noise(), "A");
     EXPECT_EQ(FindAll<Probe>().size(), 2U);
+    EXPECT_FALSE(FindByName("A"));
+    EXPECT_EQ(FindByName("A", Inactive::Include), scene.At("/A"));
 
     scene.At("/B")->SetName("D");
     EXPECT_FALSE(FindByName("B"));
+    EXPECT_FALSE(FindByName("B", Inactive::Include));
     DestroyNow(FindByName("D"));
     EXPECT_TRUE(FindAllByTag("Mark").empty());
     EXPECT_EQ(Find<Noisy>()->Noise(), "C");

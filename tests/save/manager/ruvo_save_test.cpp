@@ -1,4 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "platform/content/library.h"
 #include "platform/kits/character/inventory/backpack.h"
@@ -75,6 +84,85 @@ TEST(SaveManager, LeavesAnUnreadableFileAloneUntilItIsReset)
         scene.save->RuvoData_Save();
         EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 1);
     }
+}
+
+/// Stands in for a writer at the other end of a pipe: while something waits to read it, it gets a record of "Piped".
+class PipeWriter {
+public:
+    explicit PipeWriter(const std::string& path)
+        : oldHandler_(std::signal(SIGPIPE, SIG_IGN)), thread_([this, path] {
+              while (!isDone_) {
+                  if (const int pipe = open(path.c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                      const std::string_view record = R"({"ruvoPlayerStatsData": {"playerStats": {"name": "Piped"}}})";
+                      static_cast<void>(write(pipe, record.data(), record.size()));
+                      close(pipe);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
+    {}
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+    ~PipeWriter()
+    {
+        isDone_ = true;
+        thread_.join();
+        std::signal(SIGPIPE, oldHandler_);
+    }
+
+private:
+    void (*oldHandler_)(int);
+    std::atomic<bool> isDone_ = false;
+    std::thread thread_;
+};
+
+TEST(SaveManager, ASaveThatIsNoFileIsUnreadableAndLeftAsItIs)
+{
+    for (const bool isPipe : {false, true}) {
+        SaveScene scene;
+        std::filesystem::create_directories(std::filesystem::path(scene.MainPath()).parent_path());
+        ASSERT_TRUE(isPipe ? mkfifo(scene.MainPath().c_str(), 0600) == 0
+                           : std::filesystem::create_directory(scene.MainPath()));
+        const auto kind = std::filesystem::symlink_status(scene.MainPath()).type();
+        {
+            const std::optional<PipeWriter> writer =
+                isPipe ? std::make_optional<PipeWriter>(scene.MainPath()) : std::nullopt;
+            scene.Launch();
+        }
+        EXPECT_EQ(scene.TakeErrors(
+                      fmt::format("Ruvo Data is unreadable and is left as it is: {}: cannot read {}: it is not a file",
+                                  scene.MainPath(), scene.MainPath())),
+                  1);
+        EXPECT_EQ(Stats().playerStats.name, "Default");
+
+        scene.save->RuvoData_Save();
+        EXPECT_EQ(scene.CountLogged("Ruvo Data was not saved"), 1);
+        EXPECT_EQ(scene.CountLogged("Integrations Data Saved"), 1);
+        EXPECT_EQ(std::filesystem::symlink_status(scene.MainPath()).type(), kind);
+    }
+}
+
+TEST(SaveManager, WritesThroughALinkToWhereThePlayerKeepsTheSaves)
+{
+    SaveScene scene;
+    const std::string kept = scene.DataFolder() + "/elsewhere/main";
+    std::filesystem::create_directories(std::filesystem::path(scene.MainPath()).parent_path());
+    // Relative, and to a file that is not there yet: the first launch makes it.
+    std::filesystem::create_symlink("../elsewhere/main", scene.MainPath());
+    scene.Launch();
+    EXPECT_EQ(scene.CountLogged("Ruvo Data Created"), 1);
+    scene.save->PlayerStats_NameSet("Ada");
+    scene.save->RuvoData_Save();
+
+    scene.Launch();
+    EXPECT_EQ(Stats().playerStats.name, "Ada");
+    EXPECT_TRUE(std::filesystem::is_symlink(scene.MainPath()));
+    std::string bytes;
+    ASSERT_TRUE(Files::Read(kept, bytes));
+    EXPECT_NE(bytes.find("Ada"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scene.DataFolder() + "/elsewhere"), {}), 1);
 }
 
 TEST(SaveManager, WritesNothingBeforeItHasLoaded)

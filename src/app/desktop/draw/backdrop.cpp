@@ -10,11 +10,12 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, glm::ivec2 size, in
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize)
+void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toCorner, glm::ivec2 toSize)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+    const glm::ivec2 toEnd = toCorner + toSize;
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, toCorner.x, toCorner.y, toEnd.x, toEnd.y, GL_COLOR_BUFFER_BIT,
                       fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
@@ -32,11 +33,11 @@ void Backdrop::Begin(glm::ivec2 size, int samples)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Backdrop::Show(glm::ivec2 screenSize) const
+void Backdrop::Show(GLuint target, glm::ivec2 corner, glm::ivec2 size) const
 {
     if (samples_ > 0)
-        Copy(drawn_, size_, merged_, size_);
-    Copy(samples_ > 0 ? merged_ : drawn_, size_, 0, screenSize);
+        Copy(drawn_, size_, merged_, {0, 0}, size_);
+    Copy(samples_ > 0 ? merged_ : drawn_, size_, target, corner, size);
 }
 
 void Backdrop::Allocate()

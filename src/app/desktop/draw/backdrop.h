@@ -9,8 +9,10 @@ class Backdrop {
 public:
     /// Makes it the cleared target of drawing.
     void Begin(glm::ivec2 size, int samples);
-    /// Stretches it over the screen, which becomes the target.
-    void Show(glm::ivec2 screenSize) const;
+    /// Stretches it over the given part of a framebuffer, which becomes the target.
+    void Show(GLuint target, glm::ivec2 corner, glm::ivec2 size) const;
+    /// Where it is drawn, when it has no more than a sample a pixel.
+    GLuint Target() const { return drawn_; }
 
 private:
     void Allocate();

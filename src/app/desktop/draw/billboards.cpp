@@ -8,7 +8,9 @@ namespace {
 
 constexpr float HaloSharpness = 1;
 constexpr float ParticleSharpness = 2.5f;
-constexpr float ClearRadii = 4;
+/// Within this many of its radii from the eye a disc is not drawn, and over as many again it fades in.
+constexpr float ClearRadii = 2;
+constexpr float FadingRadii = 4;
 
 }  // namespace
 
@@ -37,8 +39,8 @@ void Billboards::Gather(const Sight& sight)
 {
     discs_.clear();
     const auto add = [&](const Component& source, Disc disc) {
-        // One that comes close fades, or it would wash out the whole picture.
-        disc.color.a *= Clamp01(Distance(disc.center, sight.eye) / (disc.radius * ClearRadii));
+        // One that comes close fades, and is gone before it could wash out the whole picture.
+        disc.color.a *= Clamp01((Distance(disc.center, sight.eye) / disc.radius - ClearRadii) / FadingRadii);
         if (IsFinite(disc.center) && sight.layers.Has(source.Owner().Layer()) &&
             sight.frustum.Touches({disc.center, Vec3(disc.radius * 2)}))
             discs_.push_back(disc);

@@ -20,7 +20,7 @@ ViewUniforms ViewFrom(const Camera& camera, float range)
 
 }  // namespace
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 screenSize)
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 screenSize, GLuint target)
 {
     const Quality& quality = Quality::Get();
     const QualityLevel& level = quality.Current();
@@ -50,7 +50,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 screenSize)
     PaintTranslucents(sight, style);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    backdrop_.Show(screenSize);
+    backdrop_.Show(target, {0, 0}, screenSize);
 }
 
 void WorldPainter::GatherRenderers()

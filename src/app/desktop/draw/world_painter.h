@@ -14,7 +14,8 @@ namespace Quorvath::Desktop {
 /// Paints what a camera sees over the whole screen.
 class WorldPainter {
 public:
-    void Paint(const Camera& camera, glm::ivec2 screenSize);
+    /// Into the framebuffer `target`, which is as large as the screen.
+    void Paint(const Camera& camera, glm::ivec2 screenSize, GLuint target);
 
 private:
     void GatherRenderers();

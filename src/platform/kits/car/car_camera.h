@@ -20,6 +20,8 @@ public:
     float turnSmoothing = 4;
     /// What it keeps out of.
     LayerMask obstacles = LayerMask::Of(Layers::Default);
+    /// What it rises to look over, rather than pass through their heads or come in close behind them.
+    LayerMask people = LayerMask::Of(Layers::Enemy, Layers::CompanionAI);
 
     /// Takes up a car, from behind and at once.
     void Follow(Ref<Object> car);
@@ -32,6 +34,8 @@ private:
     float yaw_ = 0;
     /// The share of the full distance that walls leave it.
     float reach_ = 1;
+    /// Degrees of pitch added to look over people.
+    float lift_ = 0;
 };
 
 }  // namespace Quorvath

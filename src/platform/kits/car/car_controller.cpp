@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/kits/car/car_kit.h"
 #include "platform/kits/character/health/health.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/wheels.h"
 #include "platform/reflect/reflect.h"
 
@@ -19,7 +20,8 @@ float WithinOne(float value)
 }  // namespace
 
 REFLECT(CarController,
-        FIELDS(topSpeed, reverseSpeed, acceleration, braking, maxSteerAngle, cornering, engineSound, speed),
+        FIELDS(topSpeed, reverseSpeed, acceleration, braking, maxSteerAngle, cornering, wadingDepth, engineSound,
+               speed),
         OPERATIONS(Drive, Park, ForwardSpeed, IsWrecked));
 
 void CarController::Drive(float throttle, float steering, bool handbrake)
@@ -45,7 +47,7 @@ float CarController::ForwardSpeed() const
 
 bool CarController::IsWrecked() const
 {
-    return health_ && health_->IsDead();
+    return isDrowned_ || (health_ && health_->IsDead());
 }
 
 void CarController::OnCreate()
@@ -57,6 +59,11 @@ void CarController::OnCreate()
     body_->interpolation = Interpolation::Interpolate;
 }
 
+void CarController::OnEnable()
+{
+    isDrowned_ = false;
+}
+
 void CarController::OnDisable()
 {
     Park();
@@ -65,13 +72,25 @@ void CarController::OnDisable()
 
 void CarController::OnPhysicsStep()
 {
+    // How quickly the water takes a drowned car's speed away, a share a second.
+    constexpr float WaterDrag = 3;
+
     if (IsWrecked())
         Park();
+    if (isDrowned_)
+        body_->SetVelocity(body_->Velocity() * std::exp(-WaterDrag * Time::Delta()));
     speed = Length(body_->Velocity()) * CarKit::KmhPerMetreASecond;
     WorkPedals();
     Steer();
     RightItself();
     SoundEngine();
+}
+
+void CarController::OnTriggerStay(Collider& water)
+{
+    if (water.isTrigger && water.Owner().Layer() == Layers::Water &&
+        water.WorldBounds().Max().y - Owner().Position().y > wadingDepth)
+        isDrowned_ = true;
 }
 
 void CarController::WorkPedals()

@@ -9,7 +9,8 @@ class Health;
 class RigidBody;
 class Wheels;
 
-/// A car that someone drives. It needs a `RigidBody` and `Wheels`; with a dead `Health` it only rolls to a stop.
+/// A car that someone drives. It needs a `RigidBody` and `Wheels`; with a dead `Health`, or drowned, it only rolls to
+/// a stop.
 class CarController : public Component {
 public:
     /// In km/h, like every speed here.
@@ -21,6 +22,9 @@ public:
     float maxSteerAngle = 35;
     /// The sideways acceleration that full lock asks of the tyres, which is what limits the steering at speed.
     float cornering = 14;
+    /// Water deeper than this over the ground under it, a trigger on `Layers::Water` whose top is the surface, drowns
+    /// its engine for good.
+    float wadingDepth = 0.6f;
     /// Loops while someone drives, higher with the speed.
     Ref<AudioSource> engineSound;
 
@@ -37,8 +41,11 @@ public:
     bool IsWrecked() const;
 
     void OnCreate() override;
+    /// A wreck that is switched on again, as a pool does, comes back dry.
+    void OnEnable() override;
     void OnDisable() override;
     void OnPhysicsStep() override;
+    void OnTriggerStay(Collider& water) override;
 
 private:
     void WorkPedals();
@@ -56,6 +63,7 @@ private:
     /// Follows `steering_` with a short lag, since a key has no travel.
     float wheelTurn_ = 0;
     float overturnedFor_ = 0;
+    bool isDrowned_ = false;
 };
 
 }  // namespace Quorvath

@@ -32,6 +32,7 @@ void PursuitDriver::OnCreate()
 void PursuitDriver::OnEnable()
 {
     untilNextPlan_ = stuckFor_ = backingFor_ = 0;
+    lostQuarry_ = {};
 }
 
 void PursuitDriver::OnDisable()
@@ -49,7 +50,10 @@ void PursuitDriver::OnFrame()
 
     const Vec3 position = Owner().Position();
     const Ref<Object> quarry = target ? target : FindByTag("Player");
-    if (!IsAlive(quarry) || car_->IsWrecked() || Distance(position, quarry->Position()) > range)
+    // A player who comes back to life somewhere else is not hunted down there.
+    if (quarry && !IsAlive(quarry))
+        lostQuarry_ = quarry;
+    if (!quarry || quarry == lostQuarry_ || car_->IsWrecked() || Distance(position, quarry->Position()) > range)
         return car_->Park();
 
     untilNextPlan_ -= Time::Delta();

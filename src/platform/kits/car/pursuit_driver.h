@@ -13,7 +13,8 @@ class PursuitDriver : public Component {
 public:
     /// When left empty, the player, who in a car rides along with it.
     Ref<Object> target;
-    /// It waits while the target is farther away, or dead.
+    /// It waits while the target is farther away. One that it finds dead it lets go for good, until it is enabled again
+    /// or given another target.
     float range = 250;
     /// In km/h.
     float cornerSpeed = 28;
@@ -39,6 +40,7 @@ private:
     bool BacksOff();
 
     Ref<CarController> car_;
+    Ref<Object> lostQuarry_;
     Waypoint waypoint_{};
     NavPath path_;
     float untilNextPlan_ = 0;

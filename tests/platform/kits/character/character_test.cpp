@@ -10,6 +10,7 @@
 #include "platform/kits/character/ui/fading_canvas.h"
 #include "platform/kits/character/ui/tab_bar.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -116,7 +117,45 @@ TEST(CharacterKit, TheGamesOwnStatesPlayUntilTheyEndOrThePlayerMoves)
     EXPECT_EQ(stateAfter(0.1), "Run");
 }
 
-TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEnabled)
+TEST(CharacterKit, ThePlayersAnimatorParametersFollowWhatItDoes)
+{
+    Arena arena;
+    const Animator& animator = *arena.player->animator;
+    arena.RunSeconds(0.5);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "D", 1);
+    arena.RunFrames(1);
+    EXPECT_FLOAT_EQ(animator.GetFloat("InputMagnitude"), 1);
+    EXPECT_GT(animator.GetFloat("InputHorizontal"), 0.9f) << "to its right before it turns";
+    arena.RunSeconds(0.5);
+    EXPECT_NEAR(animator.GetFloat("InputVertical"), 1, 0.01) << "ahead once it has turned";
+    EXPECT_NEAR(animator.GetFloat("InputHorizontal"), 0, 0.01);
+    Input::Feed(InputDevice::Keyboard, "D", 0);
+
+    arena.Press("Space");
+    EXPECT_FALSE(animator.GetBool("IsGrounded"));
+    EXPECT_GT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(0.4);
+    EXPECT_LT(animator.GetFloat("VerticalVelocity"), 0);
+    arena.RunSeconds(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_EQ(animator.GetFloat("VerticalVelocity"), 0);
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+
+    Input::Feed(InputDevice::Keyboard, "W", 1);
+    arena.RunFrames(1);
+    arena.player->SetEnabled(false);
+    EXPECT_FALSE(animator.GetBool("IsGrounded")) << "carried, as in a car";
+    EXPECT_EQ(animator.GetFloat("InputMagnitude"), 0);
+    arena.player->SetEnabled(true);
+    Input::Feed(InputDevice::Keyboard, "W", 0);
+    arena.RunFrames(1);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+}
+
+TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledOrGoneAndActOnlyWhenEnabled)
 {
     Arena arena(R"(
 - {name: Door, position: [0, 1, 9], components: {SphereCollider: {isTrigger: true}, ActionTrigger: {endsManually: true}}}
@@ -149,6 +188,10 @@ TEST(CharacterKit, ActionTriggersTellOfThePlayerEvenWhenDisabledAndActOnlyWhenEn
     EXPECT_EQ(pressAt(9), "") << "a menu is open";
     door->Owner().SetActive(false);
     EXPECT_EQ(pressAt(9), "gone ");
+    door->Owner().SetActive(true);
+    EXPECT_EQ(pressAt(9), "in ");
+    Destroy(door->Owner());
+    EXPECT_EQ(pressAt(9), "gone ") << "its prompt goes with it";
 }
 
 TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)
@@ -176,6 +219,44 @@ TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)
     EXPECT_FALSE(lock->IsTargetAlive());
     lock->UpdateTargeting(true);
     EXPECT_EQ(lock->currentTarget->Name(), "Middle");
+}
+
+TEST(CharacterKit, TheCameraRisesOverSomeoneBetweenItAndThePlayerAndComesInOnlyWhileAiming)
+{
+    // The camera circles a point 1.6 m over the player's feet, 4.5 m away; aiming, 2 m away.
+    constexpr const char* behind = "- {template: templates/body, name: Behind, position: [0, 0, -1.5]}";
+    struct Case {
+        const char* objects;
+        bool isAiming;
+        float minHeight, maxHeight, minDistance, maxDistance;
+    };
+    const Case cases[] = {
+        {"", false, 2, 2.3f, 4.4f, 4.6f},
+        {behind, false, 3, 6, 4.4f, 4.6f},
+        {"- {template: templates/body, name: Close, position: [0.3, 0, -0.8]}", false, 3, 6, 4.4f, 4.6f},
+        {R"(
+- {name: Wall, position: [0, 1, -2.5], components: {BoxCollider: {size: [8, 8, 0.5]}}}
+- {template: templates/body, name: Beyond, position: [0, 0, -3.5]}
+)",
+         false, 1.6f, 2, 1.5f, 2.3f},
+        {behind, true, 1.5f, 1.8f, 0.3f, 1.4f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.objects);
+        Arena arena(test.objects);
+        if (test.isAiming)
+            arena.At<FollowCamera>("/Follow Camera")->ChangeState(FollowCamera::AimingState, false);
+        arena.RunSeconds(1);
+        const Vec3 eye = arena.At("/Follow Camera")->Position();
+        const Vec3 pivot = arena.player->Owner().Position() + WorldUp * 1.6f;
+        EXPECT_GE(eye.y, test.minHeight);
+        EXPECT_LE(eye.y, test.maxHeight);
+        EXPECT_GE(Distance(eye, pivot), test.minDistance);
+        EXPECT_LE(Distance(eye, pivot), test.maxDistance);
+        // Nobody stands in the sight of the player's head or of his waist.
+        for (const float below : {0.0f, 0.7f})
+            EXPECT_FALSE(Physics::Linecast(eye, pivot - WorldUp * below, {LayerMask::Of(Layers::Enemy)}));
+    }
 }
 
 TEST(CharacterKit, BlastsFadeWithDistanceAndContactHurtsAtIntervals)

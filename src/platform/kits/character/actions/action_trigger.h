@@ -7,6 +7,8 @@
 
 namespace Quorvath {
 
+class PlayerActions;
+
 /// A trigger volume in which the player presses the action button. Disabled, it ignores the button but still tells of
 /// the player's coming and going. Each event passes the player's object.
 class ActionTrigger : public Component {
@@ -32,6 +34,15 @@ public:
     Callbacks<Ref<Object>> onOutOfReach;
     Callbacks<Ref<Object>> onPressAction;
     Callbacks<Ref<Object>> onEndAction;
+
+    /// One that is destroyed while the player stands in it is out of reach from then on.
+    void OnDestroy() override;
+
+private:
+    friend PlayerActions;
+
+    /// The player standing in it.
+    Ref<PlayerActions> occupant_;
 };
 
 }  // namespace Quorvath

@@ -45,6 +45,7 @@ void PlayerActions::Touch(Collider& other)
         return;
     }
     near_.push_back({trigger, step_});
+    trigger->occupant_ = this;
     trigger->onPlayerEnter.Fire(Owner());
     if (trigger && trigger->isAutomatic && trigger->IsRunning() && MayAct())
         Perform(trigger);
@@ -66,10 +67,18 @@ void PlayerActions::Leave(int index, bool walkedOut)
 {
     const Ref<ActionTrigger> trigger = At(near_, index).trigger;
     near_.erase(near_.begin() + index);
+    if (trigger)
+        trigger->occupant_ = nullptr;
     if (trigger && walkedOut)
         trigger->onPlayerExit.Fire(Owner());
     if (trigger)
         trigger->onOutOfReach.Fire(Owner());
+}
+
+void PlayerActions::Forget(ActionTrigger& trigger)
+{
+    if (const int place = PlaceOf(trigger); place >= 0)
+        Leave(place, false);
 }
 
 void PlayerActions::OnFrame()

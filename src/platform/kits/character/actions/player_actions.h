@@ -16,6 +16,8 @@ public:
     /// Ends the current action, if any, and frees the player.
     void FinishAction();
     bool IsActing() const { return isActing_; }
+    /// The trigger is going: its out-of-reach callbacks run now, while it can still be reached.
+    void Forget(ActionTrigger& trigger);
 
     void OnDisable() override;
     void OnPhysicsStep() override { ++step_; }

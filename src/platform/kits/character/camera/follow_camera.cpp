@@ -1,6 +1,7 @@
 #include "platform/kits/character/camera/follow_camera.h"
 
 #include "platform/kits/character/player/player_controller.h"
+#include "platform/kits/look/look_over.h"
 #include "platform/physics/physics.h"
 #include "platform/reflect/reflect.h"
 #include "platform/render/camera.h"
@@ -14,6 +15,10 @@ constexpr float RestingPitch = 7;
 constexpr float Clearance = 0.28f;
 /// How quickly it backs out again once a wall is gone. It moves in at once.
 constexpr float RecoverySpeed = 5;
+/// How quickly it rises over someone who comes between; it comes down again as it backs out.
+constexpr float LiftSpeed = 12;
+/// The sight down to the waist stays clear too: more of the player than his head stays in view.
+constexpr float WaistBelowPivot = 0.7f;
 constexpr float TurnRatePerSmoothing = 2.5f;
 constexpr float FastestLockRate = 20;
 /// A target that is farther from one frame to the next has been carried off by the game.
@@ -31,7 +36,7 @@ REFLECT(CameraState,
         FIELDS(name, distance, height, side, fieldOfView, minPitch, maxPitch, xMouseSensitivity, yMouseSensitivity));
 REFLECT(CameraStateList, FIELDS(states));
 REFLECT(FollowCamera, PRIORITY(-50),
-        FIELDS(target, camera, stateList, rotationSmoothing, blendSpeed, obstacles, lockTarget, stateName_),
+        FIELDS(target, camera, stateList, rotationSmoothing, blendSpeed, obstacles, people, lockTarget, stateName_),
         OPERATIONS(Turn, ChangeState, Lock, Unlock, Reinitialise));
 
 CameraStateList::CameraStateList()
@@ -115,7 +120,10 @@ void FollowCamera::Reinitialise()
 
 void FollowCamera::OnLateFrame()
 {
-    if (!target || !isFollowing_ || Distance(target->Position(), followedPoint_) > TeleportDistance) {
+    // A player who comes back, revived or shown again, is taken up as one carried off by the game is.
+    const bool isBack = IsAlive(target) && !wasTargetAlive_;
+    wasTargetAlive_ = IsAlive(target);
+    if (!target || !isFollowing_ || isBack || Distance(target->Position(), followedPoint_) > TeleportDistance) {
         Reinitialise();
         return;
     }
@@ -148,14 +156,28 @@ void FollowCamera::Place(float recovery)
 {
     followedPoint_ = target->Position();
     const Vec3 pivot = followedPoint_ + WorldUp * blended_.height;
-    const Vec3 arm = rotation_ * Vec3(blended_.side, 0, -blended_.distance);
+    const Vec3 localArm(blended_.side, 0, -blended_.distance);
+    // The aim follows the view, so an aiming camera does not rise: it comes in close over the shoulder instead.
+    const bool isAiming = stateName_ == AimingState;
+    const LookOver over{.people = people,
+                        .walls = obstacles,
+                        .maxLift = isAiming ? 0 : std::max(0.0f, blended_.maxPitch - pitch_),
+                        .clearance = Clearance,
+                        .lowPoint = WorldUp * -WaistBelowPivot,
+                        .ignored = target.Get()};
+    const float wantedLift = over.LeastLift(pivot, rotation_, localArm);
+    lift_ = Lerp(lift_, wantedLift, wantedLift > lift_ ? std::max(recovery, Approach(LiftSpeed)) : recovery);
+
+    const Quat view = rotation_ * Euler(lift_, 0, 0);
+    const Vec3 arm = view * localArm;
+    const LayerMask blocking = isAiming ? obstacles | people : obstacles;
     const auto wall =
-        Physics::SphereCast(pivot, Clearance, arm, Length(arm), {obstacles, Triggers::Ignore, target.Get()});
+        Physics::SphereCast(pivot, Clearance, arm, Length(arm), {blocking, Triggers::Ignore, target.Get()});
     const float room = wall ? wall->distance / Length(arm) : 1;
     reach_ = std::min(room, Lerp(reach_, room, recovery));
 
     // Rebuilt from the view's direction alone, since the shortest way between two turns rolls the horizon.
-    Owner().SetPositionAndRotation(pivot + arm * reach_, LookRotation(rotation_ * WorldForward));
+    Owner().SetPositionAndRotation(pivot + arm * reach_, LookRotation(view * WorldForward));
     if (camera)
         camera->fieldOfView = blended_.fieldOfView;
 }

@@ -54,6 +54,8 @@ public:
     float blendSpeed = 8;
     /// What it keeps out of.
     LayerMask obstacles = LayerMask::Of(Layers::Default);
+    /// What it rises to look over, rather than come in so close to the player that the view is lost.
+    LayerMask people = LayerMask::Of(Layers::Enemy, Layers::CompanionAI);
     /// What it keeps in view; see Lock.
     Ref<Object> lockTarget;
 
@@ -67,7 +69,8 @@ public:
     void Lock(Ref<Object> newTarget, float heightOffset, float speed);
     void Unlock() { lockTarget = {}; }
 
-    /// Takes up the player again, from behind and at once.
+    /// Takes up the player again, from behind and at once. It does so by itself when the player is revived, is shown
+    /// again or is carried off.
     void Reinitialise();
 
     void OnCreate() override;
@@ -90,9 +93,12 @@ private:
     Vec3 followedPoint_;
     /// The share of the full distance that walls leave it.
     float reach_ = 1;
+    /// Degrees of pitch added to look over people.
+    float lift_ = 0;
     float lockHeight_ = 0;
     float lockSpeed_ = 0;
     bool isFollowing_ = false;
+    bool wasTargetAlive_ = false;
 };
 
 }  // namespace Quorvath

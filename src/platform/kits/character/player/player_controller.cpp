@@ -9,6 +9,14 @@ namespace Quorvath {
 namespace {
 
 constexpr std::string_view AimingParameter = "isAiming";
+constexpr std::string_view ArmedParameter = "isArmed";
+constexpr std::string_view GroundedParameter = "IsGrounded";
+/// How hard it is steered, from 0 to 1, and which way, seen from the figure: x to its right and z ahead.
+constexpr std::string_view InputMagnitudeParameter = "InputMagnitude";
+constexpr std::string_view InputHorizontalParameter = "InputHorizontal";
+constexpr std::string_view InputVerticalParameter = "InputVertical";
+/// Metres a second, upward.
+constexpr std::string_view VerticalVelocityParameter = "VerticalVelocity";
 constexpr float TerminalSpeed = 55;
 /// The share of its acceleration that it has in the air.
 constexpr float AirControl = 0.3f;
@@ -23,7 +31,7 @@ REFLECT_ENUM(Locomotion, Free, StrafeOnly);
 REFLECT(PlayerController, BASE(Character),
         FIELDS(locomotion, runSpeed, sprintSpeed, strafeSpeed, acceleration, turnSpeed, jumpHeight, gravity,
                safeFallHeight, fallDamagePerMetre, blockFallDamage, isStrafing, lockInStrafe, isInCustomAction,
-               isAiming, isGrounded, onJump, onLand),
+               isAiming, isArmed, isGrounded, onJump, onLand),
         OPERATIONS(Jump, Velocity, Reinitialise, ResetRagdollKeepingSpeed));
 
 void PlayerController::OnCreate()
@@ -36,6 +44,14 @@ void PlayerController::OnEnable()
 {
     Reinitialise();
     Character::OnEnable();
+}
+
+void PlayerController::OnDisable()
+{
+    // Carried by something else now, as by a car: it no longer stands on its own feet.
+    isGrounded = false;
+    velocity_ = direction_ = {};
+    ShowParameters();
 }
 
 void PlayerController::Reinitialise()
@@ -88,9 +104,22 @@ void PlayerController::OnFrame()
     Turn();
     Move();
     ShowGait(Gait());
-    if (animator)
-        animator->SetBool(AimingParameter, isAiming);
+    ShowParameters();
     direction_ = facing_ = {};
+}
+
+void PlayerController::ShowParameters()
+{
+    if (!animator)
+        return;
+    const Vec3 steered = glm::conjugate(Owner().Rotation()) * direction_;
+    animator->SetFloat(InputMagnitudeParameter, Length(direction_));
+    animator->SetFloat(InputHorizontalParameter, steered.x);
+    animator->SetFloat(InputVerticalParameter, steered.z);
+    animator->SetFloat(VerticalVelocityParameter, velocity_.y);
+    animator->SetBool(GroundedParameter, isGrounded);
+    animator->SetBool(AimingParameter, isAiming);
+    animator->SetBool(ArmedParameter, isArmed);
 }
 
 void PlayerController::Accelerate()

@@ -32,6 +32,8 @@ public:
     /// Busy with an action trigger's action.
     bool isInCustomAction = false;
     bool isAiming = false;
+    /// Has a gun in the hand, aimed or not.
+    bool isArmed = false;
     bool isGrounded = true;
 
     Callbacks<> onJump;
@@ -49,6 +51,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:
@@ -59,6 +62,8 @@ private:
     void Move();
     void Land();
     Motion Gait() const;
+    /// The animator's parameters follow what it does.
+    void ShowParameters();
 
     Ref<CharacterBody> body_;
     Vec3 direction_;

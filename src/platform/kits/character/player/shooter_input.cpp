@@ -26,6 +26,8 @@ void ShooterInput::OnDisable()
 void ShooterInput::Fight(bool isAllowed)
 {
     const Ref<Gun> gun = arsenal_ ? arsenal_->GunInHand() : nullptr;
+    if (controller)
+        controller->isArmed = static_cast<bool>(gun);
     if (!gun || !isAllowed) {
         SetAiming(false, false);
         CombatInput::Fight(isAllowed);

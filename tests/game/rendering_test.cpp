@@ -59,6 +59,16 @@ TEST(AnimatorCulling, RatesFollowTheDistanceOutAndBack)
         EXPECT_EQ(walker->currentAnimator()->IsEnabled(), rate > 0) << distance;
     }
 
+    // Each object measures its distance once a second.
+    walker->Owner().SetPosition({0, 0, 20});
+    for (int frame = 0; frame < 60 && walker->distance() != 20; ++frame)
+        scene.RunFrames(1);
+    walker->Owner().SetPosition({0, 0, 30});
+    scene.RunFrames(49);
+    EXPECT_EQ(walker->distance(), 20);
+    scene.RunFrames(3);
+    EXPECT_EQ(walker->distance(), 30);
+
     DestroyNow(scene.At("/Bystander"));
     EXPECT_EQ(walker->manager()->_cullingList.size(), 1U);
     walker->manager()->SetEnabled(false);

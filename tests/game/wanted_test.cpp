@@ -65,6 +65,9 @@ TEST(WantedSystem, StarsLightAtTheirKillsAndMoveTheClock)
         {{0, 2}, "10000", 11},
         {{0, 7}, "11100", 13},
         {{0, 1, 3, 6, 10, 15, 40}, "11111", 15},
+        // Each of the last two stars lights at its own count and not before.
+        {{0, 9}, "11100", 13},
+        {{0, 9, 14, 15}, "11111", 15},
         {{0, 1, 3, 6, 0}, "00000", 0},
     };
     for (const auto& [kills, stars, hour] : cases) {

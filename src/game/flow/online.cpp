@@ -25,8 +25,18 @@ void InternetVerifier::OnFrame()
         Release();
 }
 
+// The pause menu, the death sequence and the menus' player lock write the time scale too, at any point of a frame:
+// while the device is offline the gate has the frame's last word, so that none of them runs the game on.
+void InternetVerifier::OnLateFrame()
+{
+    if (!Network::Get().IsReachable())
+        Time::SetScale(0);
+}
+
 void InternetVerifier::Block()
 {
+    // A connection that came back only briefly left its hiding pending: this loss waits for a return of its own.
+    CancelCall("HideBlockScreen");
     blackOverlay->SetActive(true);
     redWifi->SetActive(true);
     greenWifi->SetActive(false);
@@ -40,6 +50,8 @@ void InternetVerifier::Release()
     Time::SetScale(1);
     redWifi->SetActive(false);
     greenWifi->SetActive(true);
+    // The red sign is gone, so that a connection lost again during the green second blocks the game anew.
+    isRedWifiActive = false;
     CallLater("HideBlockScreen", GreenSignLasts);
 }
 

@@ -18,6 +18,7 @@ public:
     void HideBlockScreen();
 
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void Block();

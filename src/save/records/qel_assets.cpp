@@ -7,6 +7,7 @@ namespace Quorvath {
 REFLECT(Qel_Version, FIELDS(version));
 
 REFLECT_ENUM(Qel_InternEnums::Language, English, ChineseSimplified, ChineseTraditional, French, Spanish);
+REFLECT(Qel_InternEnums);
 REFLECT_ENUM(Qel_Languages::Language_Type, Core);
 REFLECT(Qel_Languages, FIELDS(languageType, languages));
 

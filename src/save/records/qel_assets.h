@@ -13,7 +13,9 @@ public:
     std::string version;
 };
 
-struct Qel_InternEnums {
+/// The languages that menu texts know of.
+class Qel_InternEnums : public Asset {
+public:
     enum class Language { English, ChineseSimplified, ChineseTraditional, French, Spanish };
 };
 

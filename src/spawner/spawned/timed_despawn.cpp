@@ -6,13 +6,18 @@
 
 namespace Quorvath {
 
-REFLECT(TimedDespawn, FIELDS(_despwnTime, _spawned), OPERATIONS(OnSpawned, Despawn));
+REFLECT(TimedDespawn, FIELDS(_despwnTime, _spawned), OPERATIONS(OnSpawned, OnDespawned, Despawn));
 
 void TimedDespawn::OnSpawned()
 {
     _spawned = true;
     CancelAllCalls();
     CallLater("Despawn", _despwnTime);
+}
+
+void TimedDespawn::OnDespawned()
+{
+    CancelAllCalls();
 }
 
 void TimedDespawn::OnStart()
@@ -30,7 +35,7 @@ void TimedDespawn::Despawn()
     }
     if (const Ref<ISpawnable> spawnable = Owner().Get<ISpawnable>(); spawnable && IsRunning())
         spawnable->ForceDespawn();
-    else
+    else if (EldrithGlobal::Instance)
         EldrithGlobal::Instance->Despawn(Owner());
 }
 

@@ -13,7 +13,8 @@ public:
 
     void OnStart() override;
     void OnSpawned() override;
-    void OnDespawned() override {}
+    /// An object handed back by other means forgets its time, which would otherwise hand it back a second time.
+    void OnDespawned() override;
 
     /// Destroys an object placed in the scene; a pooled one leaves through its spawnable or the global services.
     void Despawn();

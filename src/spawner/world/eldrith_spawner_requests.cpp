@@ -104,10 +104,11 @@ Ref<Object> EldrithSpawner::PlaceInstance(const SpawnData& spawnData, bool rando
 Ref<Object> EldrithSpawner::TakeFromPool(const SpawnData& spawnData, Vec3 position, Quat rotation,
                                          const Ref<Object>& parent)
 {
-    const Ref<Object> instance = PoolManager
-                                     ? PoolManager->Spawn(spawnData.spawnPrefab, position, rotation, parent,
-                                                          spawnData.minScale, spawnData.maxScale, spawnData.origScale)
-                                     : Ref<Object>();
+    // From the template itself: a request made by hand, not by the world loop, carries no scale of its own.
+    const Vec3 originalScale = spawnData.spawnPrefab ? spawnData.spawnPrefab->LocalScale() : Vec3(1, 1, 1);
+    const Ref<Object> instance = PoolManager ? PoolManager->Spawn(spawnData.spawnPrefab, position, rotation, parent,
+                                                                  spawnData.minScale, spawnData.maxScale, originalScale)
+                                             : Ref<Object>();
     if (!instance) {
         Log::Error("Failed to spawn {} from PoolManager, totalSpawns = {}, maxspawns = {}",
                    NameOf(spawnData.spawnPrefab), GetTotalSpawns(""), _maxSpawns);

@@ -1,4 +1,5 @@
 #include "app/desktop/offscreen.h"
+#include "platform/content/library.h"
 #include "platform/render/debug_draw.h"
 #include "platform/render/light.h"
 #include "platform/render/quality.h"
@@ -125,6 +126,23 @@ TEST_F(Drawing, MarkersAndTextLieOverTheWorld)
     EXPECT_TRUE(ShowsBox());
     scene.At<Text>("/Label")->text = "█";
     EXPECT_GT(Middle().b, 200);
+}
+
+TEST_F(Drawing, AScrollViewPaintsNothingOutsideItself)
+{
+    // A strip along the top of a blue board, scrolling a red sheet that reaches far below the middle.
+    scene.Provide("templates/board", R"(
+components: {Canvas: {}, Image: {color: "#0000c0"}}
+children:
+  - name: Strip
+    components: {RectTransform: {anchor: Top, size: [0, 100]}, ScrollView: {}}
+    children: [{name: Sheet, components: {RectTransform: {size: [0, 4000]}, Image: {color: "#c00000"}}}]
+)");
+    Instantiate(LoadAsset<Object>("templates/board"));
+    scene.RunFrames(1);
+    const glm::ivec4 middle = Middle();
+    EXPECT_GT(middle.b, middle.r);
+    EXPECT_GT(offscreen->Pixels()[Side * 2 + Side / 2].r, 150) << "the strip shows its part of the sheet";
 }
 
 }  // namespace

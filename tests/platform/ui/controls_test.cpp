@@ -22,6 +22,13 @@ TEST(Controls, ValuesStayInRangeAndNotifyOnlyOfAChange)
     slider->SetMaxValue(6);
     slider->SetValue(std::nanf(""));
     EXPECT_EQ(std::exchange(heard, {}), (std::vector<float>{4, 10, 6, 0}));
+    // A step of the keys or the pad is a tenth of the range, and at least 1 for whole numbers.
+    slider->Steer(Heading::Right);
+    slider->wholeNumbers = true;
+    slider->SetMaxValue(3);
+    slider->Steer(Heading::Right);
+    slider->Steer(Heading::Left);
+    EXPECT_EQ(std::exchange(heard, {}), (std::vector<float>{0.6f, 2, 1}));
 
     const auto dropdown = scene.Add<Dropdown>();
     dropdown->onValueChanged.Add(hear);
@@ -92,7 +99,7 @@ TEST(Controls, TwoFingersWorkTheTouchControlsAtOnce)
   components: {Canvas: {}}
   children:
     - {name: Look, components: {TouchLookArea: {}}}
-    - {name: Stick, components: {RectTransform: {anchor: BottomLeft, size: [200, 200]}, TouchStick: {}}}
+    - {name: Stick, components: {RectTransform: {anchor: BottomLeft, size: [200, 120]}, TouchStick: {}}}
     - {name: Jump, components: {RectTransform: {anchor: BottomRight, size: [80, 80]}, TouchButton: {inputs: [X]}}}
 )");
     Input::FeedTouch({0, TouchPhase::Began, {100, 100}});
@@ -104,6 +111,11 @@ TEST(Controls, TwoFingersWorkTheTouchControlsAtOnce)
     EXPECT_EQ(Input::Axis("Vertical"), 1);
     EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 5);
     EXPECT_TRUE(Input::Pressed("X"));
+    // The knob travels 60% of the stick's radius, which its shorter side sets.
+    Input::FeedTouch({0, TouchPhase::Moved, {118, 60}});
+    scene.RunFrames(2);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.5f, 0.01f);
+    EXPECT_NEAR(Input::Axis("Vertical"), 0, 0.01f);
 
     scene.At("/Touch")->SetActive(false);
     scene.RunFrames(1);

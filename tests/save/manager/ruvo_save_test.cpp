@@ -9,11 +9,14 @@
 #include <optional>
 #include <thread>
 
+#include "platform/content/library.h"
 #include "platform/kits/character/inventory/backpack.h"
+#include "platform/render/light.h"
 #include "save/manager/save_lite.h"
 #include "save/manager/save_scene.h"
 #include "save/player/player_light.h"
 #include "save/player/player_stats.h"
+#include "save/records/qel_assets.h"
 #include "save/records/string_obfuscator.h"
 #include "support/full_disk.h"
 #include "world/lives/lives.h"
@@ -35,6 +38,8 @@ TEST(SaveManager, KeepsThePlayerAcrossLaunchesInBothForms)
         Stats().playerStats = {"Žofia", 4};
         Stats().gameTime.seconds = 58.5f;
         vPlayerLight::instance->PlayLight_SetCustom(2.5f);
+        vPlayerLight::instance->Color_UpdateNoFade(Color(1, 0.75f, 0.5f));
+        vPlayerLight::instance->PlayLight_ActiveState(false);
         scene.save->RuvoData_Update();
         scene.RunSeconds(0.38);
         EXPECT_EQ(scene.CountLogged("Ruvo Data Saved"), 0);
@@ -49,6 +54,8 @@ TEST(SaveManager, KeepsThePlayerAcrossLaunchesInBothForms)
         EXPECT_EQ(Stats().playerStats.name, "Žofia");
         EXPECT_EQ(Stats().gameTime.seconds, 58);
         EXPECT_EQ(vPlayerLight::instance->GetIntensity(), 2.5f);
+        EXPECT_EQ(vPlayerLight::instance->GetColor(), Color(1, 0.75f, 0.5f));
+        EXPECT_FALSE(vPlayerLight::instance->playLight->IsEnabled());
     }
 }
 
@@ -451,6 +458,15 @@ TEST(SaveFiles, ScrambleEachByteWithTheLeadingKey)
         ASSERT_TRUE(key >= 127 && key <= 253) << key;
         ASSERT_EQ(bytes.substr(1), std::string({static_cast<char>(key + 0xd0), static_cast<char>(key + 0xb6)}));
     }
+}
+
+TEST(SaveFiles, TheMenuTextAssetsLoadFromContent)
+{
+    TestScene scene;
+    scene.Provide("assets/enums", "type: Qel_InternEnums\n");
+    scene.Provide("assets/texts", "type: Qel_MenusLocData\ncurrentLanguage: Spanish\n");
+    EXPECT_TRUE(LoadAsset<Qel_InternEnums>("assets/enums"));
+    EXPECT_EQ(LoadAsset<Qel_MenusLocData>("assets/texts")->currentLanguage, Qel_InternEnums::Language::Spanish);
 }
 
 TEST(SaveFiles, KeepTheirKeysAndOrder)

@@ -45,7 +45,7 @@ struct CampScene : SpawnerScene {
     explicit CampScene(const std::string& objects, std::string_view spawner = "")
     {
         Provide("assets/waves", "type: IntValue\n");
-        Provide("templates/boss", "{name: Boss, components: {Spawnable: {_requiresNavMesh: false}}}");
+        Provide("templates/boss", "{name: Boss, scale: [2, 2, 2], components: {Spawnable: {_requiresNavMesh: false}}}");
         Provide("assets/highwolves", R"(
 type: SpawnerHerd
 herdPrefabs: [{prefab: !asset templates/wolf, overrideElevation: true, minElevation: 500, maxElevation: 600}]
@@ -85,8 +85,10 @@ TEST(SpawnerArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
     EXPECT_EQ(scene.camp->_spawnsInWave, 5);
     EXPECT_TRUE(scene.camp->_spawningComplete);
     EXPECT_EQ(scene.CountLogged("Spawning complete, Total Spawns = 5, Max Spawns = 5, iterations = 5"), 1);
-    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp"))
+    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp")) {
         EXPECT_LE(glm::length(wolf->Owner().Position() * Vec3(1, 0, 1)), 15.001f);
+        EXPECT_TRUE(IsNear(wolf->Owner().Rotation() * Vec3(0, 1, 0), {0, 1, 0})) << "turned about the vertical only";
+    }
 
     scene.WalkOut();
     scene.RunSeconds(1);
@@ -99,6 +101,21 @@ TEST(SpawnerArea, ThePlayerWalkingInFillsTheWaveAndLeavingResetsIt)
     scene.WalkIn();
     scene.RunSeconds(2);
     EXPECT_EQ(scene.Alive(), 10) << "so the re-armed area's next wave makes up for them";
+}
+
+TEST(SpawnerArea, PlacesItsWaveOnItsSpawnPointsTurnedAsThePointsAre)
+{
+    CampScene scene(std::string(R"(
+- {name: Post, position: [4, 0, 3], rotation: [0, 90, 0]}
+)") + Camp({"_maxSpawns: 2", "_spawningMethod: SpawnPoints", "_spawnPoints: [{transform: /Post}]",
+            "_conformRotation: true"}));
+    scene.WalkIn();
+    scene.RunSeconds(1);
+    ASSERT_EQ(scene.Alive(), 2);
+    for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Camp")) {
+        EXPECT_TRUE(IsNear(wolf->Owner().Position(), {4, 0, 3}));
+        EXPECT_TRUE(IsNear(wolf->Owner().Rotation() * Vec3(0, 0, 1), {1, 0, 0}));
+    }
 }
 
 TEST(SpawnerArea, AWaveWhoseRulesKeepFailingStopsAfterTenPassesForEachSpawn)
@@ -170,8 +187,12 @@ TEST(SpawnerArea, AnEliminatedWaveResetsAfterItsDurationAndItsChosenWaveBringsTh
                           "_onWaveCompleteEventHandler: [[!asset assets/waves, IntValue.Add, 1]]"}));
     const auto bosses = [] {
         int count = 0;
-        for (const Ref<Spawnable>& spawn : FindAll<Spawnable>())
-            count += spawn->Owner().Name().starts_with("Boss") ? 1 : 0;
+        for (const Ref<Spawnable>& spawn : FindAll<Spawnable>()) {
+            if (!spawn->Owner().Name().starts_with("Boss"))
+                continue;
+            ++count;
+            EXPECT_TRUE(IsNear(spawn->OriginalScale(), {2, 2, 2})) << "the boss knows its template's scale";
+        }
         return count;
     };
     scene.WalkIn();

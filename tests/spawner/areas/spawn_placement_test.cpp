@@ -96,6 +96,25 @@ TEST(SpawnerPlacement, RingsAndBoxesPlaceOnTheGroundWithinTheirBounds)
         EXPECT_TRUE(IsNear(box.centre, {20, 0, 20}));
     }
 
+    // In 2D the box is drawn in the spawner's plane, and the third axis stays at 0.
+    EldrithSpawner& spawner = *EldrithSpawner::Instance;
+    spawner._spawnMode = EldrithSpawnerTypes::SpawnMode::SpawnIn2D;
+    const struct {
+        EldrithSpawnerTypes::SpawnAxes axes;
+        int flat;
+    } planes[] = {{EldrithSpawnerTypes::SpawnAxes::XY, 2},
+                  {EldrithSpawnerTypes::SpawnAxes::YZ, 0},
+                  {EldrithSpawnerTypes::SpawnAxes::XZ, 1}};
+    source.method = SpawningMethod::SpawnBounds;
+    for (const auto& [axes, flat] : planes) {
+        spawner._spawnAxes = axes;
+        Vec3 position = SpawnPlacement::Next(source, index).position;
+        EXPECT_EQ(position[flat], 0) << flat;
+        position[flat] = boxes[0]->bounds().center[flat];
+        EXPECT_TRUE(boxes[0]->bounds().Contains(position)) << flat;
+    }
+    spawner._spawnMode = EldrithSpawnerTypes::SpawnMode::SpawnIn3D;
+
     source.bounds = {};
     source.points = {};
     for (const SpawningMethod method :

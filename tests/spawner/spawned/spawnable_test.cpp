@@ -1,5 +1,7 @@
 #include "spawner/spawned/spawnable.h"
 
+#include <functional>
+
 #include "platform/content/library.h"
 #include "platform/kits/character/ai/combat_ai.h"
 #include "platform/navigation/nav_agent.h"
@@ -194,6 +196,38 @@ TEST_F(SpawnerTimedDespawn, SendsAPooledObjectThroughItsDespawnDelayAndEffect)
     scene.RunFrames(15);
     EXPECT_FALSE(IsLive(*spawnable));
     EXPECT_EQ(handedBack, 1);
+}
+
+TEST_F(SpawnerTimedDespawn, ForgetsItsTimeWhenTheObjectIsHandedBackFirst)
+{
+    // A time longer than the spawn effect and the despawn, so that the object waits in its pool when it runs out.
+    const std::function<void(Spawnable&)> roads[] = {
+        [](Spawnable& spawnable) { spawnable.OnDeath(); },
+        [](Spawnable& spawnable) { spawnable.ForceDespawn(); },
+        [](Spawnable& spawnable) { EldrithGlobal::Instance->Despawn(spawnable.Owner()); },
+    };
+    for (const auto& road : roads) {
+        handedBack = 0;
+        const auto spawnable = SpawnDeer();
+        spawnable->Owner().Get<TimedDespawn>()->_despwnTime = 8;
+        spawnable->Owner().Get<TimedDespawn>()->OnSpawned();
+        spawnable->SetDespawnDelay(0);
+        scene.RunFrames(2 * FramesASecond + 2);
+        road(*spawnable);
+        scene.RunFrames(3 * FramesASecond);
+        ASSERT_FALSE(IsLive(*spawnable));
+        scene.RunFrames(6 * FramesASecond);
+        EXPECT_EQ(handedBack, 1);
+    }
+}
+
+TEST(SpawnerTimedDespawnAlone, LeavesAPooledObjectAloneWhenNoServiceCanTakeItBack)
+{
+    TestScene scene;
+    const auto timer = scene.Add<TimedDespawn>([](TimedDespawn& added) { added._despwnTime = 1; });
+    timer->OnSpawned();
+    scene.RunFrames(2 * FramesASecond);
+    EXPECT_TRUE(timer->Owner().IsActive());
 }
 
 /// The deer in a world whose spawner keeps what lies within 20 m of the player, who looks along +z.

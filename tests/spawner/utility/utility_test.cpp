@@ -2,6 +2,7 @@
 
 #include "platform/terrain/terrain.h"
 #include "spawner/actions/spawn_action_fader.h"
+#include "spawner/areas/spawner_scene.h"
 #include "spawner/spawned/spawnable.h"
 #include "support/test_scene.h"
 
@@ -112,6 +113,34 @@ TEST(SpawnerUtility, TimesAreWrittenAsTheCultureDoes)
     TestScene scene;
     for (const auto& [time, text] : cases)
         EXPECT_EQ(Utility::BuildTimeString(time), text);
+}
+
+TEST(SpawnerUtility, TheDatabaseSaysWhichWindowsRunAllDay)
+{
+    SpawnerScene scene;
+    scene.LoadWorld("");
+    EXPECT_FALSE(Utility::IsTimeOfDayAllDay("Anytime")) << "no spawner is known yet";
+    Utility::FindSpawnerComponents();
+    for (const auto& [window, allDay] : {std::pair{"Anytime", true}, {"Never", false}, {"Dusk", false}})
+        EXPECT_EQ(Utility::IsTimeOfDayAllDay(window), allDay) << window;
+}
+
+TEST(SpawnerUtility, APartIsFoundByNameAmongTheActiveFromTheLastBack)
+{
+    TestScene scene;
+    scene.Load(R"(
+- name: Rig
+  children:
+    - {name: Hand_L, children: [{name: Finger}]}
+    - {name: Hand_R, active: false}
+    - {name: Head}
+)");
+    Object& rig = *scene.At("/Rig");
+    EXPECT_EQ(Utility::GetTransform(rig, "HAND"), scene.At("/Rig/Hand_L")) << "an inactive part is passed over";
+    const std::string names[] = {"HAND", "FINGER"};
+    EXPECT_EQ(Utility::GetTransform(rig, names), scene.At("/Rig/Hand_L/Finger")) << "the later part comes first";
+    EXPECT_EQ(Utility::GetTransform(rig, "RIG"), scene.At("/Rig"));
+    EXPECT_FALSE(Utility::GetTransform(rig, "TAIL"));
 }
 
 TEST(SpawnerUtility, OnlyKnownSpawnActionsAreAdded)

@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/content/library.h"
 #include "platform/kits/values/shared_values.h"
 #include "platform/ui/text.h"
 #include "spawner/areas/spawner_scene.h"
+#include "spawner/global/eldrith_global.h"
 #include "spawner/waves/level_manager.h"
 #include "spawner/waves/wave_escalation.h"
 #include "spawner/waves/wave_item_complete_listener.h"
@@ -121,8 +125,16 @@ TEST(SpawnerLevelManager, StartsItsLevelsByIndexAndFiresOnlyForTheOneStarted)
     game->NextLevel();
     EXPECT_EQ(game->_currentLevelIndex, 1) << "no level past the last";
     EXPECT_TRUE(scene.At("/Game/One")->IsActive());
+    game->_onLevelCompleteSound = {.clip = MakeAsset<AudioClip>(), .volume = 0.25f, .is3D = false};
+    game->_outputAudioMixerGroup = MakeAsset<MixerGroup>();
     game->CompleteLevel();
     EXPECT_EQ(scene.Count("completed"), 1);
+    // The level's sound plays as its designer set it, through the level's mixer group.
+    const EldrithGlobal& services = *EldrithGlobal::Instance;
+    const AudioSource& played = *services._audioSources[static_cast<std::size_t>(services._audioSourceIndex - 1)];
+    EXPECT_EQ(played.clip, game->_onLevelCompleteSound.clip);
+    EXPECT_EQ(played.volume, 0.25f);
+    EXPECT_EQ(played.outputGroup, game->_outputAudioMixerGroup);
 }
 
 TEST(SpawnerWaveEscalation, GrowsTheQuotasAndSwitchesOnItemsAsTheWaveKeepsCompleting)

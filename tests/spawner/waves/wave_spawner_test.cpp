@@ -38,6 +38,14 @@ struct WaveScene : SpawnerScene {
     explicit WaveScene(const std::string& objects, std::string_view path = "/Waves")
     {
         Provide("templates/rock", "{name: Rock}");
+        // Herds of three from two sure members, so that a walk over the members could overshoot a herd.
+        Provide("assets/trio", R"(
+type: SpawnerHerd
+herdPrefabs: [{prefab: !asset templates/wolf, probability: 100}, {prefab: !asset templates/wolf, probability: 100}]
+minPopulation: 3
+maxPopulation: 3
+spawnRadius: 3
+)");
         Provide("assets/completions", "type: IntValue\n");
         LoadWorld(objects);
         RunFrames(1);
@@ -70,6 +78,16 @@ TEST(WaveSpawner, AnAutomaticItemRunsItsPassesAndCompletesTheWave)
         EXPECT_EQ(scene.CountLogged(fmt::format("=====On{}EventHandler for Pack", message)), count) << message;
     for (const Ref<Spawnable>& wolf : scene.SpawnsBelow("/Waves"))
         EXPECT_LE(glm::length(wolf->Owner().Position() * Vec3(1, 0, 1)), 3.001f) << "within the item's radius";
+}
+
+TEST(WaveSpawner, EachHerdGrowsToItsDrawnSizeAndNoFurther)
+{
+    std::string waves = Waves({"minMaxSpawns: [2, 2]"});
+    const std::string wolves = "spawnInfoData: {prefab: !asset templates/wolf, probability: 100}";
+    waves.replace(waves.find(wolves), wolves.size(), "spawnInfoData: {spawnType: Herd, herd: !asset assets/trio}");
+    WaveScene scene(waves);
+    scene.RunSeconds(1);
+    EXPECT_EQ(scene.Alive(), 6);
 }
 
 TEST(WaveSpawner, QuotasAndIntervalsCountOnlyTheirWholeParts)

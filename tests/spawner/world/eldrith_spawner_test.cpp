@@ -110,6 +110,15 @@ TEST(SpawnerWorld, CapsRefuseOnlyAtTheirLimits)
     EXPECT_TRUE(town.spawner->Spawn(uncounted, false, true, true));
     EXPECT_EQ(town.spawner->TotalSpawns(), 2);
     EXPECT_EQ(town.spawner->GetPopulation(town.walker), 3);
+    // A population cap is reached only by a population that equals it; a template never spawned has reached none.
+    for (const auto& [cap, reached] : {std::pair{3, true}, {4, false}, {2, false}}) {
+        SpawnData capped = Town::Request(town.walker);
+        capped.populationCap = cap;
+        EXPECT_EQ(town.spawner->PopulationReached(capped), reached) << cap;
+    }
+    SpawnData statues = Town::Request(town.statue);
+    statues.populationCap = 0;
+    EXPECT_FALSE(town.spawner->PopulationReached(statues));
 
     town.spawner->_maxSpawns = 15;
     EXPECT_FALSE(town.spawner->Spawn(Town::Request(town.walker, {}, 0, "Birds"), false, true, true));
@@ -211,6 +220,10 @@ TEST(SpawnerWorld, DespawnUncountsALiveInstanceOnceAndRefusesAnythingElse)
     town.spawner->Despawn(counted);
     const int freeInstances = walkers->PoolCount();
     EXPECT_EQ(freeInstances, 10);
+    // The last one back takes the template's population with it, so that not even a cap of 0 counts as reached.
+    SpawnData uncapped = Town::Request(town.walker);
+    uncapped.populationCap = 0;
+    EXPECT_FALSE(town.spawner->PopulationReached(uncapped));
     for (const Ref<Object>& twice : {counted, uncounted}) {
         town.spawner->Despawn(twice);
         EXPECT_EQ(town.scene.TakeErrors("PoolManager could not despawn Walker because it is already back in its pool."),

@@ -104,6 +104,12 @@ TEST_F(Drawing, HalosGlowFromAfarAndLeaveTheViewClearUpClose)
     // As wide as a gem's, and as near as the eye passes one.
     halo->size = 1.2f;
     EXPECT_LT(Middle().g, plainGreen + 5);
+    // A snowflake's, glowing beside the eye and a few steps away.
+    halo->size = 0.14f;
+    halo->Owner().SetPosition({0, 0, 0.6f});
+    EXPECT_LT(Middle().g, plainGreen + 5);
+    halo->Owner().SetPosition({0, 0, 3});
+    EXPECT_GT(Middle().g, plainGreen + 60);
 }
 
 TEST_F(Drawing, MoreOfTheSameTakesNoMoreCalls)

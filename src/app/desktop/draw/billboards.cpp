@@ -1,5 +1,7 @@
 #include "app/desktop/draw/billboards.h"
 
+#include <algorithm>
+
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 
@@ -11,6 +13,10 @@ constexpr float ParticleSharpness = 2.5f;
 /// Within this many of its radii from the eye a disc is not drawn, and over as many again it fades in.
 constexpr float ClearRadii = 2;
 constexpr float FadingRadii = 4;
+/// Nor within this many metres, and over these many more, for a small one that would still fill a good part of the
+/// view: a snowflake beside the eye.
+constexpr float ClearDistance = 1;
+constexpr float FadingDistance = 1.5f;
 
 }  // namespace
 
@@ -40,7 +46,9 @@ void Billboards::Gather(const Sight& sight)
     discs_.clear();
     const auto add = [&](const Component& source, Disc disc) {
         // One that comes close fades, and is gone before it could wash out the whole picture.
-        disc.color.a *= Clamp01((Distance(disc.center, sight.eye) / disc.radius - ClearRadii) / FadingRadii);
+        const float distance = Distance(disc.center, sight.eye);
+        disc.color.a *= std::min(Clamp01((distance / disc.radius - ClearRadii) / FadingRadii),
+                                 Clamp01((distance - ClearDistance) / FadingDistance));
         if (IsFinite(disc.center) && sight.layers.Has(source.Owner().Layer()) &&
             sight.frustum.Touches({disc.center, Vec3(disc.radius * 2)}))
             discs_.push_back(disc);

@@ -55,6 +55,41 @@ TEST(CharacterAi, AttacksAVehicleAndSparesItsOwnKind)
     EXPECT_LT(arena.At<Health>("/Car")->currentHealth, 100);
 }
 
+TEST(CharacterAi, LeavesAloneForAWhileOneWhomItSawDieUnlessHeHurtsIt)
+{
+    Arena arena(R"(
+- {template: templates/body, name: Thug, position: [0, 0, 4], components: {MeleeAi: {}, AiStateMachine: {noticedTags: [Player]}}}
+)");
+    const auto thug = arena.At<MeleeAi>("/Thug");
+    const auto hurtsWithin = [&](float seconds) {
+        for (int frame = 0; frame < seconds * 50; ++frame) {
+            arena.RunFrames(1);
+            if (arena.player->currentHealth < 100)
+                return true;
+        }
+        return false;
+    };
+    const auto fells = [&] {
+        arena.player->SetHealth(1);
+        for (int frame = 0; frame < 250 && !arena.player->IsDead(); ++frame)
+            arena.RunFrames(1);
+        arena.RunSeconds(1);
+        return arena.player->IsDead();
+    };
+    ASSERT_TRUE(fells());
+
+    // Revived where he fell, he is left alone until the thug's mourning is over, and then set upon again.
+    arena.player->ResetHealth();
+    EXPECT_FALSE(hurtsWithin(17));
+    EXPECT_TRUE(hurtsWithin(5));
+
+    ASSERT_TRUE(fells());
+    arena.player->ResetHealth();
+    EXPECT_FALSE(hurtsWithin(3));
+    thug->TakeDamage({.value = 10, .sender = arena.player->Owner()});
+    EXPECT_TRUE(hurtsWithin(3));
+}
+
 TEST(CharacterAi, WanderingAndChasingAllocateNothing)
 {
     Arena arena(R"(

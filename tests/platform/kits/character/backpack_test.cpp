@@ -64,8 +64,17 @@ TEST(Backpack, WindowWorksByKeyboardAlone)
     const auto window = arena.At<InventoryWindow>("/Canvas");
     backpack->AddItem({.id = 1, .amount = 2});
     backpack->AddItem({.id = 2});
-    arena.player->Hurt(80);
 
+    // A medkit is kept while there is nothing to heal.
+    window->Open();
+    arena.RunFrames(2);
+    arena.Press("Return");
+    arena.RunFrames(2);
+    EXPECT_EQ(backpack->AmountOf(1), 2);
+    window->Close();
+    arena.RunFrames(2);
+
+    arena.player->Hurt(80);
     window->Open();
     arena.RunFrames(2);
     for (int press = 0; press < 3; ++press) {

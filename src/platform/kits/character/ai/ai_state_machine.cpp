@@ -27,6 +27,8 @@ constexpr float FleeStride = 12;
 /// Degrees by which a flight may stray from straight away, which finds a way out of corners.
 constexpr float FleeScatter = 60;
 constexpr float MeshSearchDistance = 4;
+/// Seconds for which one whom it saw die goes unnoticed: long enough to be revived and to get away from it.
+constexpr float MourningTime = 20;
 constexpr float AtPostDistance = 1;
 
 Vec3 OnMesh(Vec3 point)
@@ -64,6 +66,7 @@ void AiStateMachine::OnEnable()
 
 void AiStateMachine::Reset()
 {
+    lostQuarry_ = {};
     if (ai_) {
         ai_->RemoveCurrentTarget();
         ai_->Stop();
@@ -124,10 +127,18 @@ void AiStateMachine::Sense()
     };
     if (IsAlive(target) && (loseRange <= 0 || isWithin(*target, loseRange)))
         return;
+    if (target && !IsAlive(target)) {
+        lostQuarry_ = target;
+        lostAt_ = Time::Now();
+    }
     target = {};
 
+    // A player revived nearby is not set upon again by those who saw him fall.
+    const bool mourns = lostQuarry_ && Time::Now() < lostAt_ + MourningTime;
     for (const std::string& tag : noticedTags) {
         const Ref<Object> other = FindByTag(tag);
+        if (mourns && other == lostQuarry_)
+            continue;
         if (other && isWithin(*other, sightRange) && IsAlive(other) && HasClearView(Owner(), *other, obstacles)) {
             target = other;
             return;

@@ -32,7 +32,7 @@ public:
     AiState state = AiState::Patrol;
     Callbacks<AiState> onStateChanged;
 
-    /// Back to patrolling, with no target.
+    /// Back to patrolling, with no target, and ready to take up again one whom it saw die.
     void Reset();
 
     void OnCreate() override;
@@ -51,6 +51,9 @@ private:
 
     Ref<AiController> ai_;
     Ref<CombatAi> fighter_;
+    /// The last target that it saw dead, and when.
+    Ref<Object> lostQuarry_;
+    double lostAt_ = 0;
     double thinkAt_ = 0;
     double thoughtAt_ = 0;
     /// When it sets out for its next stop, whether or not it has reached this one.

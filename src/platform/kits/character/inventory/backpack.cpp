@@ -1,5 +1,7 @@
 #include "platform/kits/character/inventory/backpack.h"
 
+#include <algorithm>
+
 #include "platform/kits/character/health/health.h"
 #include "platform/kits/character/weapons/ammo_pouch.h"
 #include "platform/kits/character/weapons/arsenal.h"
@@ -77,7 +79,7 @@ void Backpack::UseStack(int index)
     const Ref<Item> item = At(stacks, index).item;
     if (item->kind == ItemKind::Weapon)
         Equip(item, true);
-    else if (item->kind == ItemKind::Consumable)
+    else if (item->kind == ItemKind::Consumable && !WouldBeWasted(At(stacks, index)))
         Consume(index);
     else
         return;
@@ -97,6 +99,15 @@ void Backpack::Equip(Ref<Item> item, bool draw)
     arsenal->Select(*weapon);
     if (draw)
         arsenal->SetDrawn(true);
+}
+
+bool Backpack::WouldBeWasted(const ItemStack& stack) const
+{
+    // One that only heals is kept while there is nothing to heal.
+    const Ref<Health> health = Owner().Get<Health>();
+    const auto heals = [](const ItemAttribute& attribute) { return attribute.name == HealingAttribute; };
+    return health && !stack.attributes.empty() && std::ranges::all_of(stack.attributes, heals) &&
+           health->CurrentHealth() >= static_cast<float>(health->maxHealth);
 }
 
 void Backpack::Consume(int index)

@@ -33,7 +33,7 @@ public:
     /// An id that the catalogue lacks is an error.
     void AddItem(const ItemReference& reference);
     int AmountOf(int id) const;
-    /// Consumes one of a stack, counted from 0, or takes its weapon in hand.
+    /// Consumes one of a stack, counted from 0, or takes its weapon in hand. What only heals is kept at full health.
     void UseStack(int index);
 
     /// A damaged file is reported and left as it is.
@@ -46,6 +46,7 @@ public:
 private:
     Ref<Item> Store(const ItemReference& reference);
     void Equip(Ref<Item> item, bool draw);
+    bool WouldBeWasted(const ItemStack& stack) const;
     void Consume(int index);
 };
 

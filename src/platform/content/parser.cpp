@@ -3,6 +3,8 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -70,6 +72,8 @@ public:
 private:
     static constexpr std::size_t DeepestNesting = 100;
     static constexpr std::size_t MostCopiedNodes = 200'000;
+    /// What one file may hold: far above what a designer writes, and far below what fills the memory.
+    static constexpr std::size_t MostNodes = 500'000;
 
     struct OpenNode {
         Node node;
@@ -77,7 +81,7 @@ private:
         std::optional<Node> key;
     };
 
-    Node NodeAt(const YAML::Mark& mark, Node::Kind kind, std::string_view tag) const
+    Node NodeAt(const YAML::Mark& mark, Node::Kind kind, std::string_view tag)
     {
         Node node;
         node.kind = kind;
@@ -87,6 +91,8 @@ private:
         node.isAsset = tag == "!asset" && kind == Node::Kind::Scalar;
         if (tag.size() > 1 && !node.isAsset)
             node.Fail(fmt::format("the tag {} has no meaning here", tag));
+        if (++nodes_ > MostNodes)
+            node.Fail(fmt::format("the file holds more than {} values", MostNodes));
         return node;
     }
 
@@ -143,16 +149,58 @@ private:
     std::vector<OpenNode> open_;
     std::map<YAML::anchor_t, Node> anchored_;
     std::size_t copiedNodes_ = 0;
+    std::size_t nodes_ = 0;
 };
+
+/// Finds a second document, which a content file may not hold: it would be passed over without a word.
+class SecondDocument final : public YAML::EventHandler {
+public:
+    explicit SecondDocument(std::string_view file) : file_(file) {}
+
+    void OnDocumentStart(const YAML::Mark& mark) override
+    {
+        throw Error(fmt::format("{}:{}: a file holds one document, and a second begins here", file_, mark.line + 1));
+    }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+
+private:
+    std::string_view file_;
+};
+
+/// Larger than any content file need be; a bigger one is refused before it is read.
+constexpr std::uintmax_t MostBytes = 16 << 20;
+
+void CheckSize(std::uintmax_t size, std::string_view file)
+{
+    if (size > MostBytes)
+        throw Error(fmt::format("{}:1: the file is larger than {} MiB", file, MostBytes >> 20));
+}
 
 }  // namespace
 
 Node Parse(std::string_view text, std::string_view file)
 {
+    CheckSize(text.size(), file);
+    // The parser would take a zero byte for the end of the text and pass over what follows it.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(zero), '\n') + 1;
+        throw Error(fmt::format("{}:{}: the file holds a zero byte", file, line));
+    }
+
     std::istringstream stream{std::string(text)};
     NodeBuilder builder(file);
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        SecondDocument second(file);
+        parser.HandleNextDocument(second);
     } catch (const YAML::Exception& error) {
         throw Error(fmt::format("{}:{}: {}", file, std::max(error.mark.line, 0) + 1, error.msg));
     }
@@ -161,6 +209,9 @@ Node Parse(std::string_view text, std::string_view file)
 
 Node ParseFile(const std::string& path)
 {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
+        CheckSize(size, path);
     std::string text;
     if (const Outcome read = Files::Read(path, text); !read)
         throw Error(fmt::format("{}:1: {}", path, read.Cause()));

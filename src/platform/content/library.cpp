@@ -63,8 +63,16 @@ Entity* Library::Find(std::string_view path)
                                  : &LoadTemplate(*document, NameOf(path));
 }
 
+Library::Nested::Nested(Library& library, const Node& path) : library_(library)
+{
+    if (library_.nesting_ >= DeepestNesting)
+        path.Fail(fmt::format("templates and assets lie more than {} deep inside one another", DeepestNesting));
+    ++library_.nesting_;
+}
+
 Entity& Library::Load(const Node& path)
 {
+    const Nested nested(*this, path);
     Document(path);
     return *Find(path.text);
 }

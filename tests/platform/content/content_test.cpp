@@ -94,10 +94,19 @@ TEST(Content, AMistakeStopsTheLoadWithItsPlaceAndCause)
         {"components: {Probe: {onCount: [[/B, Probe.Tick]]}}", "test:3: '/B' has no Probe"},
         {"children: [{override: Tip}]", "test:3: there is no object 'Tip' below this one to override"},
         {"template: loop", "loop:2: the template 'loop' contains itself"},
+        {"template: deep0", "deep99:1: templates and assets lie more than 100 deep inside one another"},
+        {"components: {Probe: {object: !asset far0}}",
+         "far99:2: templates and assets lie more than 100 deep inside one another"},
     };
     ProbeScene scene;
     scene.Provide("loop", "children:\n  - template: loop");
     scene.Provide("wrong", "type: FloatValue\nvalue: much");
+    // Chains that would outgrow the stack, through templates and through references.
+    for (int step = 0; step < 200; ++step) {
+        scene.Provide(fmt::format("deep{}", step), fmt::format("template: deep{}", step + 1));
+        scene.Provide(fmt::format("far{}", step),
+                      fmt::format("name: Far\ncomponents: {{Probe: {{object: !asset far{}}}}}", step + 1));
+    }
     for (const auto& [line, error] : cases) {
         std::string found = "no error";
         try {

@@ -36,10 +36,11 @@ public:
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override
     {
+        const Node place = NodeAt(mark, Node::Kind::Null, "");
         const auto found = anchored_.find(anchor);
         if (found == anchored_.end())
-            NodeAt(mark, Node::Kind::Null, "").Fail("an alias stands inside what it names");
-        CountCopy(found->second, open_.size());
+            place.Fail("an alias stands inside what it names");
+        CountCopy(found->second, open_.size(), place);
         Add(Node(found->second), YAML::NullAnchor);
     }
 
@@ -96,13 +97,14 @@ private:
         return node;
     }
 
-    /// Aliases of aliases multiply; a small file must not be able to fill the memory.
-    void CountCopy(const Node& node, std::size_t depth)
+    /// An anchor keeps a copy of what it names, and an alias makes another. Anchors inside anchors and aliases of
+    /// aliases multiply: a small file must not be able to fill the memory.
+    void CountCopy(const Node& node, std::size_t depth, const Node& place)
     {
         if (++copiedNodes_ > MostCopiedNodes || depth > DeepestNesting)
-            node.Fail("aliases repeat too much");
+            place.Fail("anchors and aliases copy too much");
         for (const Node& item : node.items)
-            CountCopy(item, depth + 1);
+            CountCopy(item, depth + 1, place);
     }
 
     void Open(Node node, YAML::anchor_t anchor)
@@ -122,8 +124,10 @@ private:
 
     void Add(Node node, YAML::anchor_t anchor)
     {
-        if (anchor != YAML::NullAnchor)
+        if (anchor != YAML::NullAnchor) {
+            CountCopy(node, open_.size(), node);
             anchored_[anchor] = node;
+        }
         if (open_.empty()) {
             root_ = std::move(node);
             return;

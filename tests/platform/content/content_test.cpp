@@ -16,6 +16,16 @@ std::string Repeat(std::string_view text, std::size_t times)
     return repeated;
 }
 
+/// Ten lists of ten aliases of the list before: a few hundred bytes that name ten billion values.
+std::string Laughs()
+{
+    std::string text = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 10; ++level)
+        text +=
+            fmt::format("a{}: &a{} [{}*a{}]\n", level, level, Repeat(fmt::format("*a{}, ", level - 1), 9), level - 1);
+    return text;
+}
+
 TEST(Content, ReadsEveryKindOfFieldAndLetsACopyOverrideItsTemplate)
 {
     ProbeScene scene;
@@ -128,6 +138,9 @@ TEST(Content, AFileThatWouldFillTheMemoryOrHideWhatItHoldsIsRefused)
     } cases[] = {
         {"x: [" + Repeat("1, ", 600'000) + "1]", "input:1: the file holds more than 500000 values"},
         {"name: A\n" + std::string(17 << 20, '#'), "input:1: the file is larger than 16 MiB"},
+        {Laughs(), "input:5: anchors and aliases copy too much"},
+        {"x: " + Repeat("&a [", 90) + Repeat("1, ", 3000) + "1" + Repeat("]", 90),
+         "input:1: anchors and aliases copy too much"},
         {"name: A\n---\nname: B", "input:2: a file holds one document, and a second begins here"},
         {"name: A\n...\n---\n", "input:3: a file holds one document, and a second begins here"},
         {std::string("name: A\nx: 1\0\nname: B", 20), "input:2: the file holds a zero byte"},

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/content/node.h"
 #include "platform/core/files.h"
@@ -80,6 +81,8 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
+        /// Of a map, so that a key given twice is found at once however many there are.
+        std::unordered_set<std::string> keys;
     };
 
     Node NodeAt(const YAML::Mark& mark, Node::Kind kind, std::string_view tag)
@@ -134,7 +137,7 @@ private:
         }
         OpenNode& holder = open_.back();
         if (holder.node.IsMap() && !holder.key) {
-            if (holder.node.Find(node.Text()))
+            if (!holder.keys.insert(node.Text()).second)
                 node.Fail(fmt::format("the key '{}' is given twice", node.text));
             holder.key = std::move(node);
             return;

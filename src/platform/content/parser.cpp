@@ -4,7 +4,6 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -181,20 +180,13 @@ private:
     std::string_view file_;
 };
 
-/// Larger than any content file need be; a bigger one is refused before it is read.
+/// Larger than any content file need be.
 constexpr std::uintmax_t MostBytes = 16 << 20;
-
-void CheckSize(std::uintmax_t size, std::string_view file)
-{
-    if (size > MostBytes)
-        throw Error(fmt::format("{}:1: the file is larger than {} MiB", file, MostBytes >> 20));
-}
 
 }  // namespace
 
 Node Parse(std::string_view text, std::string_view file)
 {
-    CheckSize(text.size(), file);
     // The parser would take a zero byte for the end of the text and pass over what follows it.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(zero), '\n') + 1;
@@ -216,11 +208,8 @@ Node Parse(std::string_view text, std::string_view file)
 
 Node ParseFile(const std::string& path)
 {
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
-        CheckSize(size, path);
     std::string text;
-    if (const Outcome read = Files::Read(path, text); !read)
+    if (const Outcome read = Files::Read(path, text, MostBytes); !read)
         throw Error(fmt::format("{}:1: {}", path, read.Cause()));
     return Parse(text, path);
 }

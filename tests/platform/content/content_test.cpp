@@ -137,7 +137,6 @@ TEST(Content, AFileThatWouldFillTheMemoryOrHideWhatItHoldsIsRefused)
         const char* error;
     } cases[] = {
         {"x: [" + Repeat("1, ", 600'000) + "1]", "input:1: the file holds more than 500000 values"},
-        {"name: A\n" + std::string(17 << 20, '#'), "input:1: the file is larger than 16 MiB"},
         {Laughs(), "input:5: anchors and aliases copy too much"},
         {"x: " + Repeat("&a [", 90) + Repeat("1, ", 3000) + "1" + Repeat("]", 90),
          "input:1: anchors and aliases copy too much"},
@@ -155,7 +154,7 @@ TEST(Content, AFileThatWouldFillTheMemoryOrHideWhatItHoldsIsRefused)
         EXPECT_EQ(found, error) << text.substr(0, 40);
     }
 
-    // Such a file is refused before it is read.
+    // A larger file is refused before it is read.
     const TemporaryFolder folder;
     const std::string huge = folder.Path() + "/huge.yaml";
     ASSERT_TRUE(Files::SafeWrite(huge, "name: A\n"));
@@ -165,7 +164,7 @@ TEST(Content, AFileThatWouldFillTheMemoryOrHideWhatItHoldsIsRefused)
             try {
                 Content::ParseFile(huge);
             } catch (const Content::Error& thrown) {
-                EXPECT_EQ(thrown.what(), huge + ":1: the file is larger than 16 MiB");
+                EXPECT_EQ(thrown.what(), fmt::format("{}:1: cannot read {}: it is larger than 16 MiB", huge, huge));
                 throw;
             }
         },

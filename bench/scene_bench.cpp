@@ -107,5 +107,17 @@ void CopyTemplate(benchmark::State& state)
 }
 BENCHMARK(CopyTemplate);
 
+/// Reading a file of one map with that many keys: each key is looked up among those before it.
+void WideMap(benchmark::State& state)
+{
+    std::string text = "{";
+    for (std::int64_t key = 0; key < state.range(0); ++key)
+        text += fmt::format("k{}: 1, ", key);
+    text += "end: 1}";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Content::Parse(text, "wide"));
+}
+BENCHMARK(WideMap)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Quorvath

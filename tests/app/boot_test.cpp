@@ -78,6 +78,16 @@ TEST(CheckContent, AMistakeInAnyFileThatTheScenesReachIsToldWithItsPlace)
         {{"scenes/Town", "objects: []"},
          {"resources/SpawnPlaceholder", "name: SpawnPlaceholder\ncomponents: {SpawnPlaceholder: {delay: 1}}"},
          "resources/SpawnPlaceholder.yaml:2: SpawnPlaceholder has no field 'delay'"},
+        // Its pool would make them all at once, and fill the memory before the first frame.
+        {{"scenes/Town", "objects: []"},
+         {"resources/Herd", "type: SpawnerHerd\nherdPrefabs:\n  - {populationCap: 2000000000}"},
+         "resources/Herd.yaml:3: populationCap: expected a whole number from 0 to 1000, found 2000000000"},
+        {{"scenes/Town", "objects: []"},
+         {"resources/Herd", "type: SpawnerHerd\nherdPrefabs:\n  - {populationCap: -1}"},
+         "resources/Herd.yaml:3: populationCap: expected a whole number from 0 to 1000, found -1"},
+        {{"scenes/Town", "objects: []"},
+         {"resources/Birds", "type: AudioClip\nfile: ../../birds"},
+         "resources/Birds.yaml:1: the sound '../../birds' lies out of the folder of sounds"},
     };
     for (const auto& [scene, other, error] : cases) {
         const SmallContent content({{"scenes/Title", title}, scene, other});

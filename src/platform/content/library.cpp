@@ -37,7 +37,14 @@ const Node* Library::FindDocument(std::string_view path)
 
 const Node& Library::Document(const Node& path)
 {
-    if (!IsInside(path.Text()))
+    const std::string& text = path.Text();
+    if (text.empty())
+        path.Fail("the path is empty");
+    if (std::any_of(text.begin(), text.end(), [](unsigned char letter) { return letter < ' ' || letter == 0x7f; }))
+        path.Fail("the path holds a control character");
+    if (text.find('\\') != std::string::npos)
+        path.Fail(fmt::format("'{}' holds a backslash: the folders of a path are divided by '/'", text));
+    if (!IsInside(text))
         path.Fail(fmt::format("'{}' leads out of the content folder", path.text));
     const Node* document = FindDocument(path.text);
     if (!document)
@@ -56,8 +63,16 @@ Entity* Library::Find(std::string_view path)
                                  : &LoadTemplate(*document, NameOf(path));
 }
 
+Library::Nested::Nested(Library& library, const Node& path) : library_(library)
+{
+    if (library_.nesting_ >= DeepestNesting)
+        path.Fail(fmt::format("templates and assets lie more than {} deep inside one another", DeepestNesting));
+    ++library_.nesting_;
+}
+
 Entity& Library::Load(const Node& path)
 {
+    const Nested nested(*this, path);
     Document(path);
     return *Find(path.text);
 }

@@ -46,6 +46,20 @@ public:
 
     static constexpr std::string_view ResourceFolder = "resources";
 
+    /// Counts a template or asset that is read inside others while it lasts. Past `DeepestNesting` it fails at `path`,
+    /// long before the chain of calls would outgrow the stack.
+    class Nested {
+    public:
+        Nested(Library& library, const Node& path);
+        ~Nested() { --library_.nesting_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Library& library_;
+    };
+    static constexpr std::size_t DeepestNesting = 100;
+
 private:
     Entity& LoadAsset(const Node& node, const Reflect::Type* expected, std::string_view name);
     Entity& LoadTemplate(const Node& node, std::string_view name);
@@ -53,6 +67,7 @@ private:
     std::map<std::string, Node, std::less<>> documents_;
     /// By the place where they are written. Only looked up, never walked.
     std::map<const Node*, Ref<Entity>> loaded_;
+    std::size_t nesting_ = 0;
 };
 
 }  // namespace Content

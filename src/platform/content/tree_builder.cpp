@@ -104,6 +104,7 @@ void TreeBuilder::ApplyTemplate(const Node& path, Object& object)
     // Of templates that build on each other, the outermost lends its file's name.
     if (object.Name() == Unnamed)
         object.SetName(Library::NameOf(path.text));
+    const Library::Nested nested(Engine::Get<Library>(), path);
     openTemplates_.push_back(&document);
     Apply(document, object);
     openTemplates_.pop_back();

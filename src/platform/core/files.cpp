@@ -30,10 +30,20 @@ public:
         return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
     }
 
-    bool ReadAll(std::string& bytes) const
+    std::uintmax_t Size() const
+    {
+        struct stat status {};
+        return fstat(descriptor_, &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
+    }
+
+    /// Stops, with `bytes` past `most`, should the file grow while it is read.
+    bool ReadAll(std::string& bytes, std::uintmax_t most) const
     {
         std::array<char, 16384> block;
-        while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
+        while (bytes.size() <= most) {
+            const ssize_t count = read(descriptor_, block.data(), block.size());
+            if (count == 0)
+                break;
             if (count > 0)
                 bytes.append(block.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
@@ -109,14 +119,22 @@ bool Files::Exists(const std::string& path)
     return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG);
 }
 
-Outcome Files::Read(const std::string& path, std::string& bytes)
+Outcome Files::Read(const std::string& path, std::string& bytes, std::uintmax_t most)
 {
     bytes.clear();
     // Opening a pipe or a device waits for its other end: without delay, a save that is no file cannot hold the game.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (file && !file.IsRegular())
+    if (!file)
+        return Failure("read", path);
+    if (!file.IsRegular())
         return Outcome::Failure(fmt::format("cannot read {}: it is not a file", path));
-    return file && file.ReadAll(bytes) ? Outcome::Success() : Failure("read", path);
+    if (file.Size() <= most && !file.ReadAll(bytes, most))
+        return Failure("read", path);
+    if (file.Size() > most || bytes.size() > most) {
+        bytes.clear();
+        return Outcome::Failure(fmt::format("cannot read {}: it is larger than {} MiB", path, most >> 20));
+    }
+    return Outcome::Success();
 }
 
 Outcome Files::SafeWrite(const std::string& requested, std::string_view bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,12 @@ namespace Files {
 /// False only when nothing is there: a file that cannot be looked at still counts.
 bool Exists(const std::string& path);
 
-Outcome Read(const std::string& path, std::string& bytes);
+/// A file of more than `most` bytes, a whole number of MiB, is refused before it can fill the memory.
+Outcome Read(const std::string& path, std::string& bytes,
+             std::uintmax_t most = std::numeric_limits<std::uintmax_t>::max());
+
+/// Far more than a player's saves come to.
+inline constexpr std::uintmax_t MostSaveBytes = 64 << 20;
 
 /// Creates or replaces a file, and the folders above it, so that a crash at any moment leaves the old contents or the
 /// new. After a failure the old file is as it was. A symbolic link is written through: the file it leads to changes.

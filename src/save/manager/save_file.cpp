@@ -21,7 +21,7 @@ bool SaveFile::Exists(const Settings& settings)
 
 Outcome SaveFile::ReadText(const Settings& settings, std::string& text) const
 {
-    if (Outcome read = Files::Read(PathOf(settings), text); !read || !settings.isScrambled)
+    if (Outcome read = Files::Read(PathOf(settings), text, Files::MostSaveBytes); !read || !settings.isScrambled)
         return read;
 
     text = StringObfuscator::Parse(text);

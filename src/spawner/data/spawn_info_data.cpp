@@ -1,5 +1,8 @@
 #include "spawner/data/spawn_info_data.h"
 
+#include <fmt/core.h>
+
+#include "platform/core/error.h"
 #include "platform/reflect/reflect.h"
 #include "platform/scene/object.h"
 #include "spawner/data/spawner_herd.h"
@@ -26,6 +29,14 @@ void CopyRules(std::vector<Rule>& to, const std::vector<Rule>& from)
 }
 
 }  // namespace
+
+void SpawnInfoData::AfterLoad() const
+{
+    if (populationCap < 0 || populationCap > MostPopulation) {
+        throw GameError(fmt::format("populationCap: expected a whole number from 0 to {}, found {}", MostPopulation,
+                                    populationCap));
+    }
+}
 
 void SpawnInfoData::CopyFrom(const SpawnInfoData& source, bool copyPrefabs, bool copyFilters)
 {

@@ -67,6 +67,12 @@ struct SpawnInfoData {
     /// Unless in the air, the proposed position is used as it is, with no ground or navigation check.
     bool ignoreRaycast = false;
 
+    /// Its pool makes this many at the start: far more would fill the memory before the first frame.
+    static constexpr int MostPopulation = 1000;
+
+    /// Refuses a cap below 0 or above `MostPopulation`.
+    void AfterLoad() const;
+
     /// Makes this entry a copy of another for the authoring tools: its templates, its filters, or its numbers alone.
     void CopyFrom(const SpawnInfoData& source, bool copyPrefabs, bool copyFilters);
 

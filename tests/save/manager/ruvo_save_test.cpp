@@ -64,7 +64,8 @@ TEST(SaveManager, LeavesAnUnreadableFileAloneUntilItIsReset)
     const std::string named = R"({"ruvoPlayerStatsData": {"playerStats": {"name": "Ada", "level": 2}})";
     for (const std::string& bytes :
          {std::string(), named, StringObfuscator::Convert(named + "}"), std::string("[]"),
-          named + R"(, "ruvoVersion": 3})", named + R"(, "ruvoPlayerData": {"lives": 4294967296}})"}) {
+          named + R"(, "ruvoVersion": 3})", named + R"(, "ruvoPlayerData": {"lives": 4294967296}})",
+          named + std::string(Files::MostSaveBytes, ' ') + "}"}) {
         SaveScene scene;
         ASSERT_TRUE(Files::SafeWrite(scene.MainPath(), bytes));
         scene.Launch();

@@ -37,7 +37,7 @@ std::optional<SavedBackpack> ReadFile()
 {
     std::string text;
     SavedBackpack saved;
-    Outcome outcome = Files::Read(FilePath(), text);
+    Outcome outcome = Files::Read(FilePath(), text, Files::MostSaveBytes);
     if (outcome)
         outcome = Reflect::FromJson(text, saved);
     if (outcome)

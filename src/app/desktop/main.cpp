@@ -32,6 +32,13 @@ std::string CheckSeed(const std::string& text)
     return {};
 }
 
+/// An empty name would be taken for no name at all, and the saves would go where the option was meant to keep them
+/// from.
+std::string CheckFolderName(const std::string& text)
+{
+    return text.empty() ? "expected the name of a folder, found nothing" : "";
+}
+
 int Run(int argc, char** argv)
 {
     HostOptions options{FindContentFolder(), UserDataFolder(), std::random_device()()};
@@ -42,8 +49,11 @@ int Run(int argc, char** argv)
     CLI::App app("Quorvath: crime and pursuit in an open city.", "quorvath");
     app.set_version_flag("--version", "Quorvath " QUORVATH_VERSION, "Print the version and exit");
     app.add_option("--content", options.contentFolder, "The folder of scenes, templates and sounds")
+        ->check(CLI::Validator(CheckFolderName, ""))
         ->capture_default_str();
-    app.add_option("--data", options.dataFolder, "The folder that saves go to")->capture_default_str();
+    app.add_option("--data", options.dataFolder, "The folder that saves go to")
+        ->check(CLI::Validator(CheckFolderName, ""))
+        ->capture_default_str();
     app.add_option(
            "--seed", options.seed,
            fmt::format("Seeds the game's random numbers, from 0 to {}; different each time without this", UINT64_MAX))

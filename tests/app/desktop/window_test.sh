@@ -66,6 +66,9 @@ touch "$work/file"
 refuses 2 "The saves cannot be kept: cannot make the folder $work/file: Not a directory" --data "$work/file"
 refuses 2 "cannot make the folder $work/file/below: Not a directory" --data "$work/file/below"
 refuses 2 "cannot write in /proc/self" --data /proc/self
+for option in --data --content; do
+    refuses 2 "$option: expected the name of a folder, found nothing" "$option" ""
+done
 for seed in -5 12345678901234567890123 7.5 ''; do
     refuses 2 "--seed: expected a whole number from 0 to 18446744073709551615, found $seed" --seed "$seed" --data "$work"
 done

@@ -145,7 +145,7 @@ private:
     bool HasControls() const override { return menuCurState; }
     void AdaptToKeyboard() override { ShowCursor(true); }
     void AdaptToJoystick() override;
-    void FocusSelectedTab() override { selectables.FocusSelected(toolBarSel); }
+    void FocusSelectedTab() override;
 
     bool IsBusy() const;
     bool CatchTraveller();
@@ -154,6 +154,8 @@ private:
     Routine Arrive(bool isFromWindow);
 
     int SelectedArea() const;
+    /// The number of an area's first location that the player has found; 1 when he has found none.
+    int FirstFound(int area) const;
     void Close();
     void ShowUnlockedPlaces();
     void HideInEveryLocation(Ref<Object> Location::*part);

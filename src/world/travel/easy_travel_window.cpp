@@ -86,7 +86,7 @@ void vEasyTravel::Areas_Check()
         MarkCurrentLocation();
     if (menuCurState)
         Selectables_Check();
-    Preview_Update(1);
+    Preview_Update(FirstFound(SelectedArea()));
 }
 
 void vEasyTravel::Highlights_Check(int pos)
@@ -130,6 +130,27 @@ void vEasyTravel::EquipBlock_State(bool state)
 int vEasyTravel::SelectedArea() const
 {
     return AreaTabs::Selected(toolBarSel, areas, curArea);
+}
+
+int vEasyTravel::FirstFound(int area) const
+{
+    const int count = HasSlot(areas, area) ? Count(Slot(areas, area).location) : 0;
+    for (int number = 1; number <= count; ++number) {
+        if (Slot(Slot(areas, area).location, number).unlocked)
+            return number;
+    }
+    return 1;
+}
+
+void vEasyTravel::FocusSelectedTab()
+{
+    selectables.FocusSelected(toolBarSel);
+    // The row of a place not found yet is hidden: the focus goes to the first that is shown.
+    const int area = SelectedArea();
+    const Location* first = AreaTabs::Find(areas, area, 1);
+    const Location* found = AreaTabs::Find(areas, area, FirstFound(area));
+    if (first && !first->unlocked && found && found->unlocked && found->holder)
+        EventSystem::SetFocus(found->holder);
 }
 
 void vEasyTravel::ShowUnlockedPlaces()

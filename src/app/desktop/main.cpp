@@ -32,8 +32,7 @@ std::string CheckSeed(const std::string& text)
     return {};
 }
 
-/// An empty name would be taken for no name at all, and the saves would go where the option was meant to keep them
-/// from.
+/// An empty name names no folder; it is refused as such, not taken for the option left out.
 std::string CheckFolderName(const std::string& text)
 {
     return text.empty() ? "expected the name of a folder, found nothing" : "";

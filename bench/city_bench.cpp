@@ -5,6 +5,7 @@
 #include "platform/content/library.h"
 #include "platform/content/scenes.h"
 #include "platform/core/random.h"
+#include "platform/scene/find.h"
 #include "spawner/data/spawn_data.h"
 #include "spawner/data/spawner_database.h"
 #include "spawner/pools/object_pool.h"
@@ -74,24 +75,41 @@ void PopulatePlaza(benchmark::State& state, int alive)
         state.SkipWithError("the plaza did not fill");
 }
 
-/// One frame of 1/30 s of the whole city, with animation, physics, navigation and AI running, and that many of the
-/// world spawner's passers-by alive around the player.
-void CityFrame(benchmark::State& state)
+/// Frames of 1/30 s of the whole city, with animation, physics, navigation and AI running, that many of the world
+/// spawner's passers-by alive around the player, and the weather of that name, if any, falling around him.
+void RunCityFrames(benchmark::State& state, int alive, std::string_view weather)
 {
     constexpr Microseconds FrameLength = 33'333;
     constexpr double SettleSeconds = 2;
     BenchGame game(state);
     Scenes::Get().LoadNow("MyMainScene");
     game.RunFrame();
-    PopulatePlaza(state, static_cast<int>(state.range(0)));
+    PopulatePlaza(state, alive);
+    if (!weather.empty())
+        FindByPath(fmt::format("/vShooterController_Marrowen/{}", weather))->SetActive(true);
     game.RunSeconds(SettleSeconds);
     for ([[maybe_unused]] auto frame : state)
         game.RunFrame(FrameLength);
 }
 
+void CityFrame(benchmark::State& state)
+{
+    RunCityFrames(state, static_cast<int>(state.range(0)), {});
+}
+
 // The same frames after the same settling for both crowds: left to itself the library would run many more frames of the
 // smaller one, which by then has spread out, and compare two different moments of the city.
 BENCHMARK(CityFrame)->Arg(50)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// The frame of `CityFrame/50` while it rains or snows, each drop or flake ending on the ground or on what is over it.
+void CityFrameInWeather(benchmark::State& state, const char* weather)
+{
+    constexpr int Alive = 50;
+    RunCityFrames(state, Alive, weather);
+}
+
+BENCHMARK_CAPTURE(CityFrameInWeather, rain, "Rain")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CityFrameInWeather, snow, "Snow")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quorvath

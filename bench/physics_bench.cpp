@@ -4,6 +4,7 @@
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
 
 namespace Quorvath {
 namespace {
@@ -112,6 +113,29 @@ void WalkingAgents(benchmark::State& state)
     }
 }
 BENCHMARK(WalkingAgents)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// A frame of 1/30 s of the city's rain, 700 drops a second, in the middle of the town: /1 ends each drop on the first
+/// box or ground in its way, /0 lets it fall through.
+void FallingRain(benchmark::State& state)
+{
+    BoxTown town(state);
+    const Ref<Object> rain = Object::Create("Rain");
+    rain->SetLocalPose({{TownSize / 2, 9, TownSize / 2}, Euler(180, 0, 0)});
+    ParticleSystem& drops = *rain->Add<ParticleSystem>();
+    drops.loop = true;
+    drops.rate = 700;
+    drops.area = {26, 4, 26};
+    drops.spread = 1;
+    drops.speed = 20;
+    drops.lifetime = 0.8f;
+    drops.streak = 0.8f;
+    drops.endOn = state.range(0) ? LayerMask::Everything() : LayerMask();
+    drops.Play();
+    town.RunSeconds(1);
+    for (auto _ : state)
+        town.RunFrame(ToMicroseconds(1.0 / 30));
+}
+BENCHMARK(FallingRain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Quorvath

@@ -1,5 +1,6 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/physics/physics.h"
 #include "platform/reflect/reflect.h"
 
 namespace Quorvath {
@@ -22,8 +23,8 @@ void ForEachSystem(const Object& object, Call call)
 
 REFLECT(ParticleSystem,
         FIELDS(playOnEnable, loop, duration, burst, rate, area, spread, speed, gravity, lifetime, size, streak, color,
-               endColor, glow),
-        OPERATIONS(Play, Stop, Clear, IsPlaying, ParticleCount));
+               endColor, glow, endOn),
+        OPERATIONS(Play, Stop, Clear, IsPlaying, ParticleCount, CountWithin));
 
 void ParticleSystem::Play()
 {
@@ -49,8 +50,16 @@ ParticleLook ParticleSystem::LookOf(int index) const
     const auto age = static_cast<float>(Time::Now() - particle.birth);
     const float progress = InverseLerp(0, lifetime, age);
     const Color faded = color.WithAlpha(color.a * (1 - progress * progress));
-    return {particle.origin + particle.velocity * age - WorldUp * (gravity * age * age / 2),
-            Lerp(size.x, size.y, progress), endColor ? Lerp(color, *endColor, progress) : faded};
+    return {PositionOf(particle, age), Lerp(size.x, size.y, progress),
+            endColor ? Lerp(color, *endColor, progress) : faded};
+}
+
+int ParticleSystem::CountWithin(Vec3 center, Vec3 size) const
+{
+    const Bounds box{center, size};
+    return static_cast<int>(std::count_if(particles_.begin(), particles_.end(), [&](const Particle& particle) {
+        return box.Contains(PositionOf(particle, static_cast<float>(Time::Now() - particle.birth)));
+    }));
 }
 
 void ParticleSystem::OnEnable()
@@ -71,7 +80,8 @@ void ParticleSystem::OnDisable()
 // Particles come out only here, once their object has been put in its place for the frame.
 void ParticleSystem::OnLateFrame()
 {
-    std::erase_if(particles_, [this](const Particle& particle) { return Time::Now() - particle.birth >= lifetime; });
+    std::erase_if(particles_,
+                  [this](const Particle& particle) { return Time::Now() - particle.birth >= particle.life; });
     if (!isEmitting_)
         return;
 
@@ -102,9 +112,35 @@ void ParticleSystem::Emit(int count)
         const float turn = within(2 * Pi);
         const Vec3 direction{outward * std::cos(turn), rise, outward * std::sin(turn)};
         const Vec3 start{within(area.x), within(area.y), within(area.z)};
-        particles_.push_back(
-            {pose.Apply(start), pose.rotation * direction * (speed * random_.Range(0.5f, 1.0f)), Time::Now()});
+        Particle& particle = particles_.emplace_back(
+            pose.Apply(start), pose.rotation * direction * (speed * random_.Range(0.5f, 1.0f)), Time::Now(), lifetime);
+        particle.life = LifeOf(particle);
+        // One that would end at once is not seen.
+        if (particle.life <= 0)
+            particles_.pop_back();
     }
+}
+
+Vec3 ParticleSystem::PositionOf(const Particle& particle, float age) const
+{
+    return particle.origin + particle.velocity * age - WorldUp * (gravity * age * age / 2);
+}
+
+// Its front, and not only its centre, stops short of the surface: a streak stands upright, half of it below the
+// centre. Exact for a straight way; a curved one is taken as the straight line between its ends.
+float ParticleSystem::LifeOf(const Particle& particle) const
+{
+    if (endOn == LayerMask())
+        return lifetime;
+    const Vec3 death = PositionOf(particle, lifetime);
+    const float length = Distance(particle.origin, death);
+    const auto hit = Physics::Linecast(particle.origin, death, {endOn, Triggers::Ignore});
+    if (!hit || length <= 0)
+        return lifetime;
+    const float rise = std::abs(death.y - particle.origin.y) / length;
+    const float radius = std::max(size.x, size.y) / 2;
+    const float front = rise * (radius + streak / 2) + std::sqrt(1 - Clamp01(rise * rise)) * radius;
+    return lifetime * std::max(hit->distance - front, 0.0f) / length;
 }
 
 }  // namespace Quorvath

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/scene/census.h"
+#include "platform/scene/layers.h"
 
 namespace Quorvath {
 
@@ -39,6 +40,9 @@ public:
     std::optional<Color> endColor;
     /// Fire and sparks shine; smoke and rain are lit by the sky.
     bool glow = false;
+    /// Each ends where its way first meets a solid collider of these layers, as rain ends on a roof or the ground.
+    /// The way is the line from its birth to where it would be at the end of its life, found once, at its birth.
+    LayerMask endOn;
 
     /// These three also reach the systems below this object.
     void Play();
@@ -50,6 +54,8 @@ public:
     bool IsPlaying() const { return isEmitting_ || !particles_.empty(); }
     int ParticleCount() const { return Count(particles_); }
     ParticleLook LookOf(int index) const;
+    /// How many are now within the box, which lies along the world's axes.
+    int CountWithin(Vec3 center, Vec3 size) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,10 +66,14 @@ private:
         Vec3 origin;
         Vec3 velocity;
         double birth;
+        /// Shorter than `lifetime` for one that meets a surface.
+        float life;
     };
 
     void BeginRound();
     void Emit(int count);
+    Vec3 PositionOf(const Particle& particle, float age) const;
+    float LifeOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;
     /// Its own, because particles are only for show.

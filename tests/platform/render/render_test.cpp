@@ -149,6 +149,40 @@ TEST(ParticleSystem, PlaysWithItsChildrenUntilTheLastParticleDies)
     EXPECT_FALSE(smoke->IsPlaying());
 }
 
+TEST(ParticleSystem, EndsWhereItsWayFirstMeetsASolidColliderOfItsLayers)
+{
+    // Drops fall from 8 m to between 3 and -2 m over a roof whose top is 5.1 m up. A drop's streak reaches 0.55 m below
+    // its centre, which therefore stops that far above the roof.
+    const struct {
+        const char* roof;
+        const char* endOn;
+        bool isStopped;
+    } cases[] = {
+        {"layer: Default, components: {BoxCollider: {size: [10, 0.2, 10]}}", "Default", true},
+        {"layer: Vehicle, components: {BoxCollider: {size: [10, 0.2, 10]}}", "[Default, Vehicle]", true},
+        {"layer: Vehicle, components: {BoxCollider: {size: [10, 0.2, 10]}}", "Default", false},
+        {"layer: Default, components: {BoxCollider: {size: [10, 0.2, 10], isTrigger: true}}", "Default", false},
+        {"layer: Default, components: {BoxCollider: {size: [10, 0.2, 10]}}", "Nothing", false},
+    };
+    for (const auto& [roof, endOn, isStopped] : cases) {
+        TestScene scene;
+        scene.Load(fmt::format(R"(
+- {{name: Roof, position: [0, 5, 0], {}}}
+- name: Rain
+  position: [0, 8, 0]
+  rotation: [180, 0, 0]
+  components:
+    ParticleSystem: {{playOnEnable: true, loop: true, rate: 400, area: [4, 0, 4], spread: 0, speed: 10, streak: 0.8, endOn: {}}}
+)",
+                               roof, endOn));
+        const auto rain = scene.At<ParticleSystem>("/Rain");
+        scene.RunSeconds(2);
+        const int below = rain->CountWithin({0, 0, 0}, {20, 11.2f, 20});
+        EXPECT_EQ(below == 0, isStopped) << roof << ' ' << endOn << ": " << below << " below the roof";
+        EXPECT_GT(rain->CountWithin({0, 6.6f, 0}, {20, 3, 20}), 40) << roof << ' ' << endOn;
+    }
+}
+
 TEST(ProfilerRecorder, MeasuresOnlyKnownMarkersWhileRunning)
 {
     TestScene scene;

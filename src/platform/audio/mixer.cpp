@@ -41,7 +41,8 @@ void Mixer::Run(Pass /*pass*/)
 {
     std::erase_if(voices_, [](const Voice& voice) { return !voice.source || !voice.clip; });
     for (Voice& voice : voices_) {
-        if (!voice.isPaused)
+        // A host starts a voice after the frame in which it began, and from its beginning.
+        if (!voice.isPaused && voice.firstFrame != Time::Frame())
             voice.time += Time::RealDelta() * std::abs(voice.source->pitch);
         if (voice.IsFading())
             voice.fadeLeft = std::max(voice.fadeLeft - Time::RealDelta(), 0.0f);
@@ -56,6 +57,7 @@ void Mixer::Run(Pass /*pass*/)
 void Mixer::Add(Voice voice)
 {
     voice.id = ++lastId_;
+    voice.firstFrame = Time::Frame();
     if (voice.clip && voice.source && voice.source->IsRunning())
         voices_.push_back(voice);
 }

@@ -20,6 +20,8 @@ struct Voice {
     bool isOneShot = false;
     bool isPaused = false;
     float time = 0;
+    /// The frame in which it began, and in which it has not yet sounded.
+    std::int64_t firstFrame = 0;
     /// Seconds left until it falls silent; below 0 it is not dying away.
     float fadeLeft = -1;
 

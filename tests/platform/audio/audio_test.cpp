@@ -31,6 +31,19 @@ TEST(AudioSource, PlaysForTheClipsLengthInRealTimeAtItsPitch)
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(AudioSource, OneBegunDuringAFrameIsHeardFromItsStart)
+{
+    TestScene scene;
+    const auto source = LoadSource(scene);
+    source->CallLater("Play", 0);
+    for (int frame = 0; frame < 3 && !source->IsPlaying(); ++frame)
+        scene.RunFrames(1);
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->PlaybackTime(), 0);
+    scene.RunSeconds(0.1);
+    EXPECT_NEAR(source->PlaybackTime(), 0.1f, 0.001f);
+}
+
 TEST(AudioSource, OneShotsOverlapALoopAndPlayOutWhenTheObjectIsSwitchedOffWhileTheLoopDiesAway)
 {
     TestScene scene;

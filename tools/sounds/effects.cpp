@@ -35,12 +35,25 @@ Track WithDebris(Track track, double seconds, const Noise& piece)
     return track;
 }
 
+/// The snap of a gun's working parts, at that pitch.
+Track& Snap(Track& track, double start, double hertz)
+{
+    return track.Add(Noise{900, 3500}, {start, 0.08, 1, 60}).Add(Tone{hertz, 0.4}, {start, 0.06, 0.3, 70});
+}
+
 Track Reload()
 {
     Track track(0.9);
     for (const double start : {0.02, 0.55, 0.72})
-        track.Add(Noise{900, 3500}, {start, 0.08, 1, 60}).Add(Tone{420 + start * 400, 0.4}, {start, 0.06, 0.3, 70});
+        Snap(track, start, 420 + start * 400);
     return track;
+}
+
+/// The hammer falling on an empty chamber.
+Track DryFire()
+{
+    Track track(0.12);
+    return Snap(track, 0.005, 900);
 }
 
 /// A hinge that creaks at that pitch.
@@ -94,6 +107,7 @@ Album Effects()
         {"crash", WithDebris(Bang(0.8, 2000, 95), 0.8, {2500, 6000})},
         {"crumble", WithDebris(Bang(1.5, 500, 55), 1.5, {150, 1000})},
         {"reload", Reload()},
+        {"dry_fire", DryFire()},
         {"hurt", Track(0.26).Add(Tone{190, 0.6, 0.65, 30, 0.03}, {0, 0.26, 1, 6, 0.02, 0.1})},
         {"door", Creak(1.1, 150)},
         {"chest", Creak(0.8, 230).Add(Tone{HertzOf(88)}, {0.5, 0.3, 0.3, 12})},

@@ -83,7 +83,12 @@ void AudioSource::OnEnable()
 
 void AudioSource::OnDisable()
 {
-    Stop();
+    // A sound that has begun is heard out, such as a shot whose gun is put away at once. Only the source's own clip
+    // ends with it, and dies away rather than clicks.
+    for (Voice& voice : Mixer::Get().voices_) {
+        if (voice.source.Get() == this && !voice.isOneShot && !voice.IsFading())
+            voice.fadeLeft = Voice::FadeTime;
+    }
 }
 
 }  // namespace Quorvath

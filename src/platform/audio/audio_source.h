@@ -5,7 +5,8 @@
 
 namespace Quorvath {
 
-/// Plays its clip, and any number of one-shots over it, in real time. It is silent unless it is running.
+/// Plays its clip, and any number of one-shots over it, in real time. It starts nothing unless it is running; switched
+/// off, it lets its one-shots play out and its clip die away.
 class AudioSource : public Component {
 public:
     Ref<AudioClip> clip;

@@ -24,7 +24,8 @@ float Voice::GainAt(Vec3 listener) const
         return 0;
     const float reach =
         Lerp(1, Attenuation(*source, Distance(listener, source->Owner().Position())), source->spatialBlend);
-    return Clamp01(Clamp01(source->volume) * volumeScale) * reach *
+    const float fade = IsFading() ? fadeLeft / FadeTime : 1;
+    return Clamp01(Clamp01(source->volume) * volumeScale) * reach * fade *
            (source->outputGroup ? source->outputGroup->Gain() : 1);
 }
 
@@ -40,17 +41,23 @@ void Mixer::Run(Pass /*pass*/)
 {
     std::erase_if(voices_, [](const Voice& voice) { return !voice.source || !voice.clip; });
     for (Voice& voice : voices_) {
-        if (!voice.isPaused)
+        // A host starts a voice after the frame in which it began, and from its beginning.
+        if (!voice.isPaused && voice.firstFrame != Time::Frame())
             voice.time += Time::RealDelta() * std::abs(voice.source->pitch);
+        if (voice.IsFading())
+            voice.fadeLeft = std::max(voice.fadeLeft - Time::RealDelta(), 0.0f);
         if (voice.Loops() && voice.clip->length > 0)
             voice.time = Repeat(voice.time, voice.clip->length);
     }
-    std::erase_if(voices_, [](const Voice& voice) { return !voice.Loops() && !(voice.time < voice.clip->length); });
+    std::erase_if(voices_, [](const Voice& voice) {
+        return (!voice.Loops() && !(voice.time < voice.clip->length)) || voice.fadeLeft == 0;
+    });
 }
 
 void Mixer::Add(Voice voice)
 {
     voice.id = ++lastId_;
+    voice.firstFrame = Time::Frame();
     if (voice.clip && voice.source && voice.source->IsRunning())
         voices_.push_back(voice);
 }

@@ -9,6 +9,9 @@ namespace Quorvath {
 
 /// One clip that is sounding or paused.
 struct Voice {
+    /// Seconds over which the clip of a source that is switched off dies away.
+    static constexpr float FadeTime = 0.15f;
+
     /// Never used again.
     std::uint64_t id = 0;
     Ref<AudioSource> source;
@@ -17,8 +20,13 @@ struct Voice {
     bool isOneShot = false;
     bool isPaused = false;
     float time = 0;
+    /// The frame in which it began, and in which it has not yet sounded.
+    std::int64_t firstFrame = 0;
+    /// Seconds left until it falls silent; below 0 it is not dying away.
+    float fadeLeft = -1;
 
     bool Loops() const { return !isOneShot && source->loop; }
+    bool IsFading() const { return fadeLeft >= 0; }
     /// How loud it is for a listener at that place, from 0 to 1.
     float GainAt(Vec3 listener) const;
 };

@@ -31,21 +31,50 @@ TEST(AudioSource, PlaysForTheClipsLengthInRealTimeAtItsPitch)
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST(AudioSource, OneShotsOverlapALoopAndAllEndWithTheObject)
+TEST(AudioSource, OneBegunDuringAFrameIsHeardFromItsStart)
 {
     TestScene scene;
     const auto source = LoadSource(scene);
+    source->CallLater("Play", 0);
+    for (int frame = 0; frame < 3 && !source->IsPlaying(); ++frame)
+        scene.RunFrames(1);
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(source->PlaybackTime(), 0);
+    scene.RunSeconds(0.1);
+    EXPECT_NEAR(source->PlaybackTime(), 0.1f, 0.001f);
+}
+
+TEST(AudioSource, OneShotsOverlapALoopAndPlayOutWhenTheObjectIsSwitchedOffWhileTheLoopDiesAway)
+{
+    TestScene scene;
+    const auto source = LoadSource(scene);
+    const std::vector<Voice>& voices = Mixer::Get().Voices();
     source->loop = true;
     source->Play();
     source->PlayOneShot(source->clip);
     source->PlayOneShot(nullptr);
     source->Play();
-    EXPECT_EQ(Mixer::Get().Voices().size(), 2U);
+    EXPECT_EQ(voices.size(), 2U);
     scene.RunSeconds(3);
-    EXPECT_EQ(Mixer::Get().Voices().size(), 1U);
+    ASSERT_EQ(voices.size(), 1U);
+
+    source->PlayOneShot(source->clip);
+    scene.RunSeconds(0.5);
     source->Owner().SetActive(false);
+    scene.RunFrames(3);
+    ASSERT_EQ(voices.size(), 2U);
+    EXPECT_NEAR(voices.front().GainAt({}), 0.5f * (1 - 0.06f / Voice::FadeTime), 0.001f);
+    EXPECT_FLOAT_EQ(voices.back().GainAt({}), 0.5f);
+    scene.RunSeconds(Voice::FadeTime);
+    ASSERT_EQ(voices.size(), 1U);
+    EXPECT_TRUE(voices.front().isOneShot);
+
+    // Switched off, it starts nothing new, and the shot ends where its clip does.
     source->Play();
-    EXPECT_TRUE(Mixer::Get().Voices().empty());
+    source->PlayOneShot(source->clip);
+    EXPECT_EQ(voices.size(), 1U);
+    scene.RunSeconds(0.3);
+    EXPECT_TRUE(voices.empty());
 }
 
 TEST(AudioSource, LoudnessFollowsVolumeGroupAndDistance)

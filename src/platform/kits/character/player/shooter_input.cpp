@@ -34,7 +34,8 @@ void ShooterInput::Fight(bool isAllowed)
         return;
     }
 
-    const bool isFiring = attackInput.WasPressed() || (gun->isAutomatic && attackInput.IsHeld());
+    // Held on an empty gun, the trigger is pulled once, not in every frame.
+    const bool isFiring = attackInput.WasPressed() || (gun->isAutomatic && attackInput.IsHeld() && !gun->IsEmpty());
     if (isFiring)
         raisedUntil_ = Time::Now() + RaisedTime;
     SetAiming(aimInput.IsHeld() || Time::Now() < raisedUntil_, aimInput.IsHeld());

@@ -10,7 +10,7 @@ namespace Quorvath {
 REFLECT(Gun, BASE(Weapon),
         FIELDS(ammoId, clipSize, loaded, reloadTime, range, spread, isAutomatic, muzzle, flash, impact, onReload,
                onEmpty),
-        OPERATIONS(Shoot, ShootAt, Reload, Refill, IsReloading, Reserve));
+        OPERATIONS(Shoot, ShootAt, Reload, Refill, IsReloading, IsEmpty, Reserve));
 
 void Gun::OnCreate()
 {
@@ -34,7 +34,7 @@ bool Gun::Fire(Vec3 origin, Vec3 direction)
 {
     if (!IsReady() || IsReloading())
         return false;
-    if (clipSize > 0 && loaded <= 0) {
+    if (IsEmpty()) {
         Reload();
         if (!IsReloading())
             onEmpty.Fire();

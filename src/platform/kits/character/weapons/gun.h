@@ -47,6 +47,8 @@ public:
     /// Fills the clip at once.
     void Refill();
     bool IsReloading() const { return HasRoutine("Reload"); }
+    /// Its clip holds no round, and it needs them.
+    bool IsEmpty() const { return clipSize > 0 && loaded <= 0; }
     /// The rounds in the pouch; a clip's worth without one.
     int Reserve() const;
 

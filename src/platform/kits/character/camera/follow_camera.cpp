@@ -17,8 +17,8 @@ constexpr float Clearance = 0.28f;
 constexpr float RecoverySpeed = 5;
 /// How quickly it rises over someone who comes between; it comes down again as it backs out.
 constexpr float LiftSpeed = 12;
-/// The sight down to the waist stays clear too: more of the player than his head stays in view.
-constexpr float WaistBelowPivot = 0.7f;
+/// The sight down to above the knee stays clear too: most of the player stays in view, over a low wall as past people.
+constexpr float ThighBelowPivot = 1.1f;
 constexpr float TurnRatePerSmoothing = 2.5f;
 constexpr float FastestLockRate = 20;
 /// A target that is farther from one frame to the next has been carried off by the game.
@@ -163,16 +163,19 @@ void FollowCamera::Place(float recovery)
                         .walls = obstacles,
                         .maxLift = isAiming ? 0 : std::max(0.0f, blended_.maxPitch - pitch_),
                         .clearance = Clearance,
-                        .lowPoint = WorldUp * -WaistBelowPivot,
+                        .lowPoint = WorldUp * -ThighBelowPivot,
                         .ignored = target.Get()};
     const float wantedLift = over.LeastLift(pivot, rotation_, localArm);
     lift_ = Lerp(lift_, wantedLift, wantedLift > lift_ ? std::max(recovery, Approach(LiftSpeed)) : recovery);
 
     const Quat view = rotation_ * Euler(lift_, 0, 0);
     const Vec3 arm = view * localArm;
-    const LayerMask blocking = isAiming ? obstacles | people : obstacles;
-    const auto wall =
-        Physics::SphereCast(pivot, Clearance, arm, Length(arm), {blocking, Triggers::Ignore, target.Get()});
+    auto wall = Physics::SphereCast(pivot, Clearance, arm, Length(arm), {obstacles, Triggers::Ignore, target.Get()});
+    if (isAiming) {
+        if (const auto person = over.PersonInTheWay(pivot, arm, Clearance);
+            person && (!wall || person->distance < wall->distance))
+            wall = person;
+    }
     const float room = wall ? wall->distance / Length(arm) : 1;
     reach_ = std::min(room, Lerp(reach_, room, recovery));
 

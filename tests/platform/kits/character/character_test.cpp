@@ -6,6 +6,7 @@
 #include "platform/kits/character/camera/target_lock.h"
 #include "platform/kits/character/health/contact_damage.h"
 #include "platform/kits/character/health/explosive.h"
+#include "platform/kits/character/health/ragdoll.h"
 #include "platform/kits/character/player/combat_input.h"
 #include "platform/kits/character/ui/fading_canvas.h"
 #include "platform/kits/character/ui/tab_bar.h"
@@ -272,6 +273,32 @@ TEST(CharacterKit, TheCameraRisesOverSomeoneOrSomethingLowBetweenItAndThePlayerA
         for (const float below : {0.0f, 1.1f})
             EXPECT_FALSE(Physics::Linecast(eye, pivot - WorldUp * below,
                                            {LayerMask::Of(Layers::Default, Layers::Enemy, Layers::Vehicle)}));
+    }
+}
+
+TEST(CharacterKit, TheCameraLooksDownOnAKnockedDownPlayerFromOverHisBodyAndComesBackAsHeGetsUp)
+{
+    // In the open, and with a wall behind him that pushes the camera in.
+    for (const char* objects :
+         {"", "- {name: Wall, position: [0, 1, -3.5], components: {BoxCollider: {size: [8, 8, 0.5]}}}"}) {
+        SCOPED_TRACE(objects);
+        Arena arena(objects);
+        const Object& eye = *arena.At("/Follow Camera");
+        const Ref<Ragdoll> ragdoll = arena.player->Owner().Get<Ragdoll>();
+        ragdoll->KnockDown();
+        arena.RunSeconds(1);
+        ASSERT_TRUE(ragdoll->IsDown());
+        const Object& figure = *ragdoll->figure;
+        for (const float along : {0.0f, 0.9f, 1.7f}) {
+            const Vec3 point = figure.Position() + figure.Up() * along;
+            SCOPED_TRACE(along);
+            EXPECT_GE(Distance(eye.Position(), point), 2.0f);
+            // Well within the view, which is 60 degrees high.
+            EXPECT_LE(Angle(point - eye.Position(), eye.Forward()), along == 0.9f ? 12 : 27);
+        }
+        arena.RunSeconds(2.5);
+        EXPECT_FALSE(ragdoll->IsDown());
+        EXPECT_LE(eye.Position().y, 2.3f);
     }
 }
 

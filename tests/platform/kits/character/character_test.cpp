@@ -6,6 +6,7 @@
 #include "platform/kits/character/camera/target_lock.h"
 #include "platform/kits/character/health/contact_damage.h"
 #include "platform/kits/character/health/explosive.h"
+#include "platform/kits/character/health/ragdoll.h"
 #include "platform/kits/character/player/combat_input.h"
 #include "platform/kits/character/ui/fading_canvas.h"
 #include "platform/kits/character/ui/tab_bar.h"
@@ -221,9 +222,10 @@ TEST(CharacterKit, LockOnTakesTheMiddleTargetInSightAndTheCameraFollowsIt)
     EXPECT_EQ(lock->currentTarget->Name(), "Middle");
 }
 
-TEST(CharacterKit, TheCameraRisesOverSomeoneBetweenItAndThePlayerAndComesInOnlyWhileAiming)
+TEST(CharacterKit, TheCameraRisesOverSomeoneOrSomethingLowBetweenItAndThePlayerAndComesInOnlyWhileAiming)
 {
-    // The camera circles a point 1.6 m over the player's feet, 4.5 m away; aiming, 2 m away.
+    // The camera circles a point 1.6 m over the player's feet, 4.5 m away; aiming, 2 m away. Cars are walls to it and
+    // are risen over as people are.
     constexpr const char* behind = "- {template: templates/body, name: Behind, position: [0, 0, -1.5]}";
     struct Case {
         const char* objects;
@@ -240,22 +242,63 @@ TEST(CharacterKit, TheCameraRisesOverSomeoneBetweenItAndThePlayerAndComesInOnlyW
 )",
          false, 1.6f, 2, 1.5f, 2.3f},
         {behind, true, 1.5f, 1.8f, 0.3f, 1.4f},
+        // A bird flies through the arm, above the sights: too small to hide anyone.
+        {"- {name: Bird, layer: Enemy, position: [0.25, 2.17, -2.23], components: {CapsuleCollider: {height: 0.36, "
+         "radius: 0.16}}}",
+         false, 2, 2.3f, 4.4f, 4.6f},
+        {"- {name: Bird, layer: Enemy, position: [0.29, 2.01, -0.9], components: {SphereCollider: {radius: 0.15}}}",
+         true, 1.7f, 1.95f, 1.9f, 2.2f},
+        // A barrel hides his legs, a van beside him would push the camera in so close that it sees only its roof.
+        {"- {name: Barrel, position: [0, 0.5, -1.2], components: {BoxCollider: {size: [1, 1, 0.6]}}}", false, 2.5f, 4,
+         4.4f, 4.6f},
+        {"- {name: Van, layer: Vehicle, position: [0, 1, -2.5], components: {BoxCollider: {size: [4, 2, 1.8]}}}", false,
+         2.5f, 5, 4.4f, 4.6f},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.objects);
         Arena arena(test.objects);
+        const Ref<FollowCamera> camera = arena.At<FollowCamera>("/Follow Camera");
+        camera->obstacles = LayerMask::Of(Layers::Default, Layers::Vehicle);
+        camera->people = LayerMask::Of(Layers::Enemy, Layers::CompanionAI, Layers::Vehicle);
         if (test.isAiming)
-            arena.At<FollowCamera>("/Follow Camera")->ChangeState(FollowCamera::AimingState, false);
+            camera->ChangeState(FollowCamera::AimingState, false);
         arena.RunSeconds(1);
-        const Vec3 eye = arena.At("/Follow Camera")->Position();
+        const Vec3 eye = camera->Owner().Position();
         const Vec3 pivot = arena.player->Owner().Position() + WorldUp * 1.6f;
         EXPECT_GE(eye.y, test.minHeight);
         EXPECT_LE(eye.y, test.maxHeight);
         EXPECT_GE(Distance(eye, pivot), test.minDistance);
         EXPECT_LE(Distance(eye, pivot), test.maxDistance);
-        // Nobody stands in the sight of the player's head or of his waist.
-        for (const float below : {0.0f, 0.7f})
-            EXPECT_FALSE(Physics::Linecast(eye, pivot - WorldUp * below, {LayerMask::Of(Layers::Enemy)}));
+        // Nothing stands in the sight of the player's head or of his legs above the knee.
+        for (const float below : {0.0f, 1.1f})
+            EXPECT_FALSE(Physics::Linecast(eye, pivot - WorldUp * below,
+                                           {LayerMask::Of(Layers::Default, Layers::Enemy, Layers::Vehicle)}));
+    }
+}
+
+TEST(CharacterKit, TheCameraLooksDownOnAKnockedDownPlayerFromOverHisBodyAndComesBackAsHeGetsUp)
+{
+    // In the open, and with a wall behind him that pushes the camera in.
+    for (const char* objects :
+         {"", "- {name: Wall, position: [0, 1, -3.5], components: {BoxCollider: {size: [8, 8, 0.5]}}}"}) {
+        SCOPED_TRACE(objects);
+        Arena arena(objects);
+        const Object& eye = *arena.At("/Follow Camera");
+        const Ref<Ragdoll> ragdoll = arena.player->Owner().Get<Ragdoll>();
+        ragdoll->KnockDown();
+        arena.RunSeconds(1);
+        ASSERT_TRUE(ragdoll->IsDown());
+        const Object& figure = *ragdoll->figure;
+        for (const float along : {0.0f, 0.9f, 1.7f}) {
+            const Vec3 point = figure.Position() + figure.Up() * along;
+            SCOPED_TRACE(along);
+            EXPECT_GE(Distance(eye.Position(), point), 2.0f);
+            // Well within the view, which is 60 degrees high.
+            EXPECT_LE(Angle(point - eye.Position(), eye.Forward()), along == 0.9f ? 12 : 27);
+        }
+        arena.RunSeconds(2.5);
+        EXPECT_FALSE(ragdoll->IsDown());
+        EXPECT_LE(eye.Position().y, 2.3f);
     }
 }
 

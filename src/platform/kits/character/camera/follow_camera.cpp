@@ -1,5 +1,6 @@
 #include "platform/kits/character/camera/follow_camera.h"
 
+#include "platform/kits/character/health/ragdoll.h"
 #include "platform/kits/character/player/player_controller.h"
 #include "platform/kits/look/look_over.h"
 #include "platform/physics/physics.h"
@@ -17,8 +18,13 @@ constexpr float Clearance = 0.28f;
 constexpr float RecoverySpeed = 5;
 /// How quickly it rises over someone who comes between; it comes down again as it backs out.
 constexpr float LiftSpeed = 12;
-/// The sight down to the waist stays clear too: more of the player than his head stays in view.
-constexpr float WaistBelowPivot = 0.7f;
+/// The sight down to above the knee stays clear too: most of the player stays in view, over a low wall as past people.
+constexpr float ThighBelowPivot = 1.1f;
+/// One who lies on the ground is looked down on, circling a point low over the middle of his body rather than one high
+/// over his feet: the camera neither looks past him nor comes down onto him.
+constexpr float BodyMiddle = 0.9f;
+constexpr float HeightOverTheFallen = 0.6f;
+constexpr float LeastPitchOverTheFallen = 35;
 constexpr float TurnRatePerSmoothing = 2.5f;
 constexpr float FastestLockRate = 20;
 /// A target that is farther from one frame to the next has been carried off by the game.
@@ -155,7 +161,13 @@ void FollowCamera::SwingToLock()
 void FollowCamera::Place(float recovery)
 {
     followedPoint_ = target->Position();
-    const Vec3 pivot = followedPoint_ + WorldUp * blended_.height;
+    // How far the figure has fallen over: none upright, all lying.
+    Vec3 lean(0, 0, 0);
+    if (const Ref<Ragdoll> ragdoll = target->Get<Ragdoll>(); ragdoll && ragdoll->figure)
+        lean = Flat(ragdoll->figure->Up());
+    const float fallen = Length(lean);
+    const Vec3 pivot =
+        followedPoint_ + lean * BodyMiddle + WorldUp * Lerp(blended_.height, HeightOverTheFallen, fallen);
     const Vec3 localArm(blended_.side, 0, -blended_.distance);
     // The aim follows the view, so an aiming camera does not rise: it comes in close over the shoulder instead.
     const bool isAiming = stateName_ == AimingState;
@@ -163,16 +175,21 @@ void FollowCamera::Place(float recovery)
                         .walls = obstacles,
                         .maxLift = isAiming ? 0 : std::max(0.0f, blended_.maxPitch - pitch_),
                         .clearance = Clearance,
-                        .lowPoint = WorldUp * -WaistBelowPivot,
+                        .lowPoint = WorldUp * -ThighBelowPivot,
                         .ignored = target.Get()};
-    const float wantedLift = over.LeastLift(pivot, rotation_, localArm);
+    const float overTheFallen = fallen * std::max(0.0f, LeastPitchOverTheFallen - pitch_);
+    const float wantedLift =
+        std::max(over.LeastLift(pivot, rotation_, localArm), std::min(overTheFallen, over.maxLift));
     lift_ = Lerp(lift_, wantedLift, wantedLift > lift_ ? std::max(recovery, Approach(LiftSpeed)) : recovery);
 
     const Quat view = rotation_ * Euler(lift_, 0, 0);
     const Vec3 arm = view * localArm;
-    const LayerMask blocking = isAiming ? obstacles | people : obstacles;
-    const auto wall =
-        Physics::SphereCast(pivot, Clearance, arm, Length(arm), {blocking, Triggers::Ignore, target.Get()});
+    auto wall = Physics::SphereCast(pivot, Clearance, arm, Length(arm), {obstacles, Triggers::Ignore, target.Get()});
+    if (isAiming) {
+        if (const auto person = over.PersonInTheWay(pivot, arm, Clearance);
+            person && (!wall || person->distance < wall->distance))
+            wall = person;
+    }
     const float room = wall ? wall->distance / Length(arm) : 1;
     reach_ = std::min(room, Lerp(reach_, room, recovery));
 

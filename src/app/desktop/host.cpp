@@ -61,7 +61,10 @@ private:
 void CheckFolders(const HostOptions& options)
 {
     if (std::error_code error; !std::filesystem::is_directory(options.contentFolder + "/scenes", error))
-        throw BadOption(fmt::format("The content folder {} is missing, or has no scenes.", options.contentFolder));
+        throw BadOption(
+            fmt::format("{} is not a content folder: it has no scenes folder. Name the content folder with "
+                        "--content DIR.",
+                        std::filesystem::absolute(options.contentFolder, error).lexically_normal().string()));
     if (options.dataFolder.empty())
         throw BadOption("There is no home folder to keep the saves in; name a folder with --data.");
     // Else the player would learn only after playing for a while that nothing is kept.

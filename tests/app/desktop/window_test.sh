@@ -57,7 +57,11 @@ quit_by() {
 
 # What keeps the game from starting is told before a window would open, so none of these gets as far as the display.
 refuses 1 "no display" --content "$content" --data "$work"
-refuses 2 "The content folder $work/nowhere is missing" --content "$work/nowhere" --data "$work"
+refuses 2 "$work/nowhere is not a content folder: it has no scenes folder" --content "$work/nowhere" --data "$work"
+# Away from its content, and started elsewhere, the game says where it looked.
+mkdir "$work/alone"
+cp "$game" "$work/alone/quorvath"
+(cd "$work" && game=$work/alone/quorvath refuses 2 "$work/content is not a content folder" --data "$work")
 cp -r "$content" "$work/broken"
 echo 'objects: [{name: Sun, components: {Light: {intensity: .nan}}}]' >"$work/broken/scenes/Later.yaml"
 refuses 2 "$work/broken/scenes/Later.yaml:1: intensity: expected a finite number, found .nan" --content "$work/broken" \

@@ -91,5 +91,22 @@ TEST(SkinnedMeshCombiner, MakesOneMeshForEachMaterialAndKeepsTheBones)
     EXPECT_NEAR(Shown(*plain).Max().y, 9.5f, 0.001f);
 }
 
+TEST(SkinnedMeshCombiner, TheMeshesItMadeGoWithTheSceneThoughTheyWereNeverSwitchedOn)
+{
+    TestScene scene;
+    scene.Provide("bird", "{components: {SkinnedMeshRenderer: {mesh: {parts: [{}]}}}}");
+    // Too far off to be shown, as a flock is when its merge falls due.
+    scene.Load("[{name: Flock, active: false, components: {SkinnedMeshCombiner: {}}, children: [{template: bird}]}]");
+    const auto combiner = scene.At<SkinnedMeshCombiner>("/Flock");
+    combiner->Combine();
+    ASSERT_EQ(combiner->results.size(), 1U);
+    const Ref<Mesh> mesh = combiner->results.front()->mesh;
+    EXPECT_EQ(mesh->TriangleCount(), BoxTriangles);
+
+    scene.Load("[]");
+    scene.RunFrames(1);
+    EXPECT_FALSE(mesh);
+}
+
 }  // namespace
 }  // namespace Quorvath

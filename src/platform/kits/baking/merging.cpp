@@ -4,12 +4,13 @@
 
 namespace Quorvath {
 
-/// Ties the life of a mesh that was made at run time to an object.
+/// Ties the life of a mesh that was made at run time to an object. It lets the mesh go when it is freed, not in an
+/// OnDestroy: an object that was never switched on (a flock too far off to be shown, say) gets none.
 class MeshOwner : public Component {
 public:
     Ref<Mesh> mesh;
 
-    void OnDestroy() override { Destroy(mesh); }
+    ~MeshOwner() override { DestroyNow(mesh); }
 };
 
 REFLECT(MeshOwner);

@@ -30,6 +30,11 @@ bool Bounds::Contains(Vec3 point) const
     return Intersects({point, {}});
 }
 
+float Bounds::DistanceTo(Vec3 point) const
+{
+    return Length(glm::max(glm::abs(point - center) - Extents(), Vec3()));
+}
+
 bool Bounds::Intersects(const Bounds& other) const
 {
     return glm::all(glm::lessThanEqual(glm::abs(other.center - center), Extents() + other.Extents()));

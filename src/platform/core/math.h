@@ -59,6 +59,8 @@ struct Bounds {
     Vec3 Min() const { return center - Extents(); }
     Vec3 Max() const { return center + Extents(); }
     bool Contains(Vec3 point) const;
+    /// From the point to the nearest point of the box; 0 inside it.
+    float DistanceTo(Vec3 point) const;
     bool Intersects(const Bounds& other) const;
     /// The smallest box that holds both.
     Bounds Joined(const Bounds& other) const;

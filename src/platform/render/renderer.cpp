@@ -8,7 +8,7 @@
 
 namespace Quorvath {
 
-REFLECT(Renderer, FIELDS(mesh, color, materials, castShadows, receiveShadows),
+REFLECT(Renderer, FIELDS(mesh, color, materials, castShadows, receiveShadows, hidesNearCamera),
         OPERATIONS(OwnMaterials, WorldBounds, IsVisible));
 REFLECT(MeshRenderer, BASE(Renderer));
 REFLECT(SkinnedMeshRenderer, BASE(Renderer), FIELDS(bones, localBounds), OPERATIONS(FitBounds));

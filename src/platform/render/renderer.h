@@ -19,6 +19,11 @@ public:
     std::vector<Ref<Material>> materials;
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Left out of a camera's picture while the camera is inside its world bounds or within `NearCameraMargin` of
+    /// them, so that a tree's crown beside or around the camera does not fill the view. It still casts its shadow.
+    bool hidesNearCamera = false;
+
+    static constexpr float NearCameraMargin = 1.5f;
 
     /// This renderer's own copies of its materials, made when first asked for. There is always at least one.
     const std::vector<Ref<Material>>& OwnMaterials();
@@ -30,6 +35,11 @@ public:
     Bounds WorldBounds() const;
     /// Whether it is running and in the view of a running camera.
     bool IsVisible() const;
+    /// Whether a camera at `eye` leaves it out, for the world bounds that it was found to have.
+    bool IsHiddenFrom(Vec3 eye, const Bounds& worldBounds) const
+    {
+        return hidesNearCamera && worldBounds.DistanceTo(eye) <= NearCameraMargin;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -8,14 +8,20 @@ namespace Quorvath {
 
 /// What one camera takes in at this moment.
 struct CameraView {
-    explicit CameraView(const Camera& camera) : frustum(camera.WorldToClip()), layers(camera.cullingMask) {}
+    explicit CameraView(const Camera& camera)
+        : frustum(camera.WorldToClip()), eye(camera.Owner().Position()), layers(camera.cullingMask)
+    {}
 
     bool Shows(const Renderer& renderer) const
     {
-        return renderer.IsRunning() && layers.Has(renderer.Owner().Layer()) && frustum.Touches(renderer.WorldBounds());
+        if (!renderer.IsRunning() || !layers.Has(renderer.Owner().Layer()))
+            return false;
+        const Bounds bounds = renderer.WorldBounds();
+        return frustum.Touches(bounds) && !renderer.IsHiddenFrom(eye, bounds);
     }
 
     Frustum frustum;
+    Vec3 eye;
     LayerMask layers;
 };
 

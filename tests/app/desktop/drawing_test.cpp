@@ -112,6 +112,43 @@ TEST_F(Drawing, HalosGlowFromAfarAndLeaveTheViewClearUpClose)
     EXPECT_GT(Middle().g, plainGreen + 60);
 }
 
+/// A crown beside the eye goes from the picture, whether it is merged or drawn on its own, and yet darkens what lies in
+/// its shadow.
+TEST_F(Drawing, WhatHidesNearTheCameraLeavesThePictureUpCloseButKeepsItsShadow)
+{
+    struct Case {
+        float eyeZ;
+        bool hides;
+        bool isShown;
+    };
+    // The box stands still, a metre deep, with its near side at 3.5 m.
+    const auto eye = scene.At("/Eye");
+    for (const bool hasMaterial : {false, true}) {
+        for (const Case& c :
+             {Case{0, true, true}, Case{1.9f, true, true}, Case{2.1f, true, false}, Case{2.1f, false, true}}) {
+            box->hidesNearCamera = c.hides;
+            eye->SetPosition({0, 0, c.eyeZ});
+            EXPECT_EQ(ShowsBox(), c.isShown) << c.eyeZ << " " << hasMaterial;
+            EXPECT_EQ(box->IsVisible(), c.isShown) << c.eyeZ << " " << hasMaterial;
+        }
+        // Inside it.
+        box->hidesNearCamera = true;
+        eye->SetPosition({0.2f, 0, 4});
+        EXPECT_FALSE(box->IsVisible());
+        box->OwnMaterials();
+    }
+
+    // Right beside the eye, which looks down past it at the wall, where its shadow falls.
+    Quality::Get().SetLevel(1);
+    eye->SetPosition({0, 1.5f, 4.6f});
+    eye->SetEulerAngles({21, 0, 0});
+    box->Owner().SetPosition({0, 3, 5.5f});
+    const int shaded = Middle().g;
+    EXPECT_FALSE(box->IsVisible());
+    box->SetEnabled(false);
+    EXPECT_GT(Middle().g, shaded + 30);
+}
+
 TEST_F(Drawing, MoreOfTheSameTakesNoMoreCalls)
 {
     box->OwnMaterials();

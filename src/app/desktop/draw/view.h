@@ -43,18 +43,13 @@ struct Sight {
     LayerMask layers;
     bool isForShadows = false;
 
-    /// From the eye to the nearest point of a box.
-    float DistanceTo(const Bounds& bounds) const
-    {
-        return Length(glm::max(glm::abs(eye - bounds.center) - bounds.Extents(), Vec3()));
-    }
-
+    /// `bounds` are the renderer's own, as they were when measured.
     bool Takes(const Renderer& renderer, const Bounds& bounds) const
     {
         // A thing one metre across is a speck at half the range.
         const float reach = range * std::min(0.35f + 0.13f * Length(bounds.size), 1.0f);
-        return DistanceTo(bounds) < reach && frustum.Touches(bounds) && (renderer.castShadows || !isForShadows) &&
-               layers.Has(renderer.Owner().Layer());
+        return bounds.DistanceTo(eye) < reach && frustum.Touches(bounds) && (renderer.castShadows || !isForShadows) &&
+               layers.Has(renderer.Owner().Layer()) && (isForShadows || !renderer.IsHiddenFrom(eye, bounds));
     }
 };
 
